@@ -147,6 +147,14 @@ bool in_liste(const QString& liste, const QString& eintrag) {
     return (QStringLiteral(", ") + liste + QStringLiteral(", ")).contains(QStringLiteral(", ") + eintrag + QStringLiteral(", "));
 }
 
+// The place of the last message an end signal closed (-1: none). A carry a notice named before it
+// may have ended unsaved with a start the signal ended; the next start carries it again.
+qsizetype letzte_fuer_niemand(const QList<Gesehen>& gesehen) {
+    for (qsizetype i = gesehen.size() - 1; i >= 0; --i)
+        if (gesehen[i].nach_signal) return i;
+    return -1;
+}
+
 // The two sides against the questions and their answers (see pruefen in the header). gesehen:
 // every message of the starts since the file came, in their order.
 void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_daten& alt, const KAVELO_daten& neu,
@@ -309,7 +317,9 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
                                   .arg(wie_genannt, vorjahr, genannt_als);
                 if (wort->antwort >= 1) soll = e->second.ende;
             }
-            if (std::abs(j->second.anfang - soll) >= 0.005)
+            const bool vielleicht_ungespeichert = wort && wort->antwort == 2 && wort->stelle < letzte_fuer_niemand(gesehen);
+            if (std::abs(j->second.anfang - soll) >= 0.005 &&
+                !(vielleicht_ungespeichert && std::abs(j->second.anfang - k.anfang) < 0.005))
                 falsch << QStringLiteral("ZWEI-BESTAND: der Anfangsbestand des Kontos %1 im Jahr %2 ist %3, nach den Buchungen "
                                          "und der Antwort %4 (kam mit %5, Endbestand des Jahres %6 zu seinem Ende: %7)")
                               .arg(k.name, jahr, Dienstprogramme::betrag_systemform(j->second.anfang),
@@ -455,6 +465,7 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
             QString liste;
             bool frage = false;
             bool ja = false;
+            qsizetype stelle = 0; // the message's place
         };
         // (Only those over these two years: a start may meet an older pair first.)
         QList<Genannt> bestand, auftraege;
@@ -462,10 +473,11 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
             const QStringList t = teile_der_vorlage(vorlage, text, 3);
             return !t.isEmpty() && t[0] == QString::number(spaeteres) && t[1] == QString::number(spaeteres - 1) ? t[2] : QString();
         };
-        for (const Gesehen& g : gesehen) {
-            if (const QString l = ueber_diese(T::k_txt_vortrag_angeglichen(), g.text); !l.isEmpty()) bestand.append({l, false, true});
-            if (const QString l = ueber_diese(T::k_txt_vortrag_unsicher(), g.text); !l.isEmpty()) bestand.append({l, true, g.ok});
-            if (const QString l = ueber_diese(T::k_txt_auftraege_fehlen(), g.text); !l.isEmpty()) auftraege.append({l, true, g.ok});
+        for (qsizetype i = 0; i < gesehen.size(); ++i) {
+            const Gesehen& g = gesehen[i];
+            if (const QString l = ueber_diese(T::k_txt_vortrag_angeglichen(), g.text); !l.isEmpty()) bestand.append({l, false, true, i});
+            if (const QString l = ueber_diese(T::k_txt_vortrag_unsicher(), g.text); !l.isEmpty()) bestand.append({l, true, g.ok, i});
+            if (const QString l = ueber_diese(T::k_txt_auftraege_fehlen(), g.text); !l.isEmpty()) auftraege.append({l, true, g.ok, i});
         }
         // What differs afterwards was asked about with that amount and not taken; what was not
         // taken still differs so.
@@ -475,7 +487,7 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
                 const auto g = std::find_if(genannt.begin(), genannt.end(), [&](const Genannt& n) { return in_liste(n.liste, e); });
                 const bool abgelehnt = std::any_of(genannt.begin(), genannt.end(),
                                                    [&](const Genannt& n) { return n.frage && !n.ja && in_liste(n.liste, e); });
-                if (!abgelehnt)
+                if (!abgelehnt && !(g != genannt.end() && !g->frage && g->stelle < letzte_fuer_niemand(gesehen)))
                     falsch << QStringLiteral("%1 %2 zwischen den Jahren %3 und %4, %5")
                                   .arg(was, e)
                                   .arg(spaeteres - 1)
@@ -485,10 +497,13 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
                                                           : QStringLiteral("obwohl eine Meldung sagt, es sei übertragen"));
             }
             if (nein.isEmpty()) return;
-            for (const Genannt& n : genannt)
-                if (n.frage && !n.ja)
-                    for (const QString& e : n.liste.split(QStringLiteral(", ")))
-                        if (!danach.contains(e))
+            // The last question naming an entry decides (nobody's answer leaves it to be asked again).
+            for (auto n = genannt.begin(); n != genannt.end(); ++n)
+                if (n->frage && !n->ja)
+                    for (const QString& e : n->liste.split(QStringLiteral(", ")))
+                        if (!danach.contains(e) && std::none_of(n + 1, genannt.end(), [&](const Genannt& spaeter) {
+                                return spaeter.frage && in_liste(spaeter.liste, e);
+                            }))
                             falsch << QStringLiteral("%1 %2 ist nach \"%3\" nicht mehr so im Jahr %4").arg(was, e, nein).arg(spaeteres);
         };
         abgleichen(bestand, bestandsunterschiede(*alt, *neu), QStringLiteral("der Unterschied der Bestände"),

@@ -1221,6 +1221,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    Programm läuft\n"
                 "  --spaeter-fremd   die meisten Dateien der Art spaeter vom Jahreswechsel eines anderen Computers\n"
                 "                    über demselben alten Jahr, mit einer Buchung von dort auch ins alte Jahr\n"
+                "  --spaeter-mitternacht die meisten Dateien der Art spaeter kommen an Mitternacht (der Jahreswechsel\n"
+                "                    lädt sie)\n"
                 "  --zwei-niemand    die meisten Fragen über das Jahr eines anderen Computers (fehlende Daueraufträge,\n"
                 "                    abweichende Anfangsbestände) mit einem Endesignal, während sie stehen; der nächste\n"
                 "                    Start wird danach geprüft\n"
@@ -1870,7 +1872,8 @@ int main(int argc, char** argv) {
                              : ganz && (!ohne || z(2) == 0) ? VA::Datei::Ganz
                              : z(2) == 0                    ? VA::Datei::Leer
                                                             : VA::Datei::Kurz;
-            spaeter_wann = gelenkt ? z(2) : z(3);
+            // (--spaeter-mitternacht: 3 of 4 at midnight.)
+            spaeter_wann = gelenkt ? z(2) : schalter_da(argc, argv, "--spaeter-mitternacht") && z(4) != 0 ? 2 : z(3);
             const QString neu = QFileInfo(jahresdatei(daten, w + 1)).absoluteFilePath();
             QTemporaryDir abseits;
             QStringList buchungen;

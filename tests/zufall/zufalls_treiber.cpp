@@ -16,6 +16,7 @@
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/summen_nachrechnung.h"
 #include "core/model/daten_wandlung.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "core/model/fensterbearbeitung.h"
 #include "core/model/uebersicht_zellen.h"
 #include "core/model/waehrungsverwaltung.h"
@@ -286,6 +287,14 @@ const char* signal_name(int s) {
 QByteArray lies_datei(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The day a year file reached, as its G line holds it (0: none read).
+int tag_der_jahresdatei(const QByteArray& bytes) {
+    const QByteArray ohne = jahresdatei_bytes::ohne_pruefzeilen(bytes);
+    const qsizetype zeile = ohne.indexOf("\rG\t");
+    const qsizetype g = ohne.startsWith("G\t") ? 0 : zeile < 0 ? -1 : zeile + 1;
+    return g < 0 ? 0 : ohne.mid(g + 2, ohne.indexOf('\t', g + 2) - g - 2).toInt(nullptr, 16);
 }
 
 QString zeitstempel_der_datei(const QString& pfad) {
@@ -1818,6 +1827,16 @@ void Treiber::startjahr_pruefen() {
                                     QStringLiteral("/KAVELO%1.kvd").arg(soll)).absoluteFilePath();
     // A newest file that did not load is another question (what the start then works in).
     if (startjahr_meldungen_.contains(KAVELO_daten_texte::k_txt_datei_nicht_geladen().arg(datei))) return;
+    // The program's day is never behind the day the working year's file reached, whatever the clock.
+    const int tag_der_datei = tag_der_jahresdatei(lies_datei(jahr->datei_name + QStringLiteral(".kvd")));
+    if (vorgaben_.art != QStringLiteral("kaputt") && jahr->nicht_gelesene_zeilen.empty() &&
+        tag_der_datei / 10000 == jahr->gueltiges_jahr && Felder_dim::datumf &&
+        QDate(tag_der_datei / 10000, tag_der_datei / 100 % 100, tag_der_datei % 100).isValid() &&
+        Dienstprogramme::laufendes_datum() < tag_der_datei)
+        fehlschlagen(QStringLiteral("ZUFALL-UHR: am Start rechnet das Programm mit dem %1, die Datei des Jahres %2 erreichte den %3")
+                         .arg(Felder_dim::datumf->datum_zu_textdatum(Dienstprogramme::laufendes_datum()))
+                         .arg(jahr->gueltiges_jahr)
+                         .arg(Felder_dim::datumf->datum_zu_textdatum(tag_der_datei)));
     QStringList falsch;
     if (jahr->gueltiges_jahr != soll)
         falsch << QStringLiteral("der Start arbeitet im Jahr %1, die neueste Jahresdatei des Ordners ist die des Jahres %2")
@@ -1961,7 +1980,9 @@ void Treiber::neues_jahr_pflanzen() {
     QFile quelle(vorgaben_.neues_jahr_quelle);
     QFile ziel(vorgaben_.neues_jahr_ziel);
     if (!quelle.open(QIODevice::ReadOnly) || !ziel.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    ziel.write(quelle.readAll());
+    const QByteArray bytes = quelle.readAll();
+    ziel.write(bytes);
+    tag_der_neuen_datei_ = tag_der_jahresdatei(bytes);
     protokoll(QStringLiteral("-- die Datei des neuen Jahres erscheint im Datenordner: %1").arg(vorgaben_.neues_jahr_ziel));
 }
 
@@ -3057,6 +3078,7 @@ bool Treiber::mitternacht_handeln() {
             dateizugriff::eingriffe().verknuepfen = nur_lesen;
             gesperrt_ = true;
         }
+        tag_vor_dem_sprung_ = Dienstprogramme::laufendes_datum();
         neues_jahr_pflanzen();
         if (beim_uhrsprung) beim_uhrsprung();
         Hauptfenster_timer::pruef_datum = vorgaben_.uhr_danach;
@@ -3124,10 +3146,20 @@ void Treiber::nach_datumspruefung() {
         fehler << QStringLiteral("das Jahr des Programms ist %1, das Arbeitsjahr %2")
                       .arg(Felder_dim::aktuelles_jahr)
                       .arg(arbeitsjahr);
-    if (Haushalts_window* h = Haushalts_window::instanz(); h && Felder_dim::datumf &&
-                                                          h->kontodatum->text() != Felder_dim::datumf->ak_datum(false))
+    // The program's day: the clock's, or the later one the year reached (a day change keeps the
+    // year's, a change into a file of the new year takes that file's).
+    const int tag_danach = danach.year() * 10000 + danach.month() * 100 + danach.day();
+    const int rechnet = Dienstprogramme::laufendes_datum();
+    const int soll = gewechselt ? std::max(tag_danach, tag_der_neuen_datei_ / 10000 == arbeitsjahr ? tag_der_neuen_datei_ : 0)
+                     : tag       ? std::max(tag_danach, tag_vor_dem_sprung_)
+                                 : rechnet;
+    const QString rechnet_text = Felder_dim::datumf ? Felder_dim::datumf->datum_zu_textdatum(rechnet) : QString();
+    if (rechnet != soll)
+        fehler << QStringLiteral("das Programm rechnet mit dem %1 statt des %2")
+                      .arg(rechnet_text, Felder_dim::datumf ? Felder_dim::datumf->datum_zu_textdatum(soll) : QString());
+    if (Haushalts_window* h = Haushalts_window::instanz(); h && Felder_dim::datumf && h->kontodatum->text() != rechnet_text)
         fehler << QStringLiteral("das Hauptfenster zeigt den %1, das Programm rechnet mit dem %2")
-                      .arg(h->kontodatum->text(), Felder_dim::datumf->ak_datum(false));
+                      .arg(h->kontodatum->text(), rechnet_text);
     if (Haushalts_window* h = Haushalts_window::instanz();
         h && !h->Haushaltsdatum->text().endsWith(QLatin1Char(' ') + QString::number(arbeitsjahr)))
         fehler << QStringLiteral("die Überschrift des Hauptfensters zeigt \"%1\" im Arbeitsjahr %2")

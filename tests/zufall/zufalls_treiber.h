@@ -454,6 +454,8 @@ private:
     int beschaedigt_saetze_ = 0;
     QString beschaedigt_vorher_;
     bool neues_jahr_gepflanzt_ = false;
+    int tag_der_neuen_datei_ = 0; // the day its G line names (0: none read)
+    int tag_vor_dem_sprung_ = 0;  // the program's day before the clock jumped
     int abgelehnte_buchungen_ = 0; // standing orders whose booking the start refused
     void verweise_pruefen();
     void behaltene_pruefen(const KAVELO_daten& jahr, const QByteArrayList& zeilen);

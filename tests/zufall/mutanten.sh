@@ -18,7 +18,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
 # --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --tag-mit-buchung, --verweis-zeile,
-# --speichern-nach-ende, --kaputt-frage) @ the failures that are its own @ what is taken back
+# --speichern-nach-ende, --kaputt-frage, --ordner-mitnahme) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -48,6 +48,9 @@ mutanten=(
   "frage@KAVELO_daten::darf_ueberschreiben@s/if \(nicht_gelesene_zeilen\.empty\(\) \|\|/if (true ||/@--gewicht kaputt=300 --kaputt-signal 100 --kaputt-frage@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
   "nachtposten@Haushaltsposteneingabe::speicher@anfang:static QObject* fuer = nullptr; static KAVELO_daten* jahr = nullptr; if (fuer != offenes.data() || !jahr) { fuer = offenes.data(); jahr = Felder_dim::arbeitsjahr(); } return jahr;@--gewicht mitternacht=400 --nachtfenster posten@ZUFALL-NACHTFENSTER@das Arbeitsjahr, das der Haushaltsposteneditor bei jeder Tat fragt, statt des Jahres seiner Öffnung"
   "nachtunberuehrt@Haushaltsposteneingabe::closeEvent@s/jahr && geaendert_\\)/jahr)/@--gewicht mitternacht=400 --nachtfenster posten:zu@ZUFALL-NACHTFENSTER@der Haushaltsposteneditor, unberührt geschlossen, lässt das Jahr ungeändert"
+  "erste_schreibung@KAVELO_daten::uebernehme_grunddaten@s/if \(schreibt_als_arbeitsjahr\(\)\)\s*return daten_wandlung/if (gueltiges_jahr == Dienstprogramme::laufendes_jahr()) return daten_wandlung/@--gewicht abbruch=300 --abbruch-altes-jahr@ZUFALL-ABBRUCH-VERLOREN@die Texte, Steuerkategorien und Formate des Haushalts in der ersten Schreibung des alten Jahres eines Jahreswechsels: was ein Jahr schreibt, folgt seiner Rolle, nicht dem laufenden Jahr"
+  "planhinweis@haushaltsplanung::eingaben_offen@anfang:return false;@--gewicht mitternacht=400 --nachtfenster plan@ZUFALL-NACHTHINWEIS@der Hinweis des Planungsfensters, das der Jahreswechsel mit getippten, nicht übernommenen Summen schliesst"
+  "mitnahme@geht_mit@s/%2\|%3\|%4\|//@--gewicht ordner=300 --ordner-mitnahme@ZUFALL-MITNAHME@die Kopien neben einem Jahr (.teilweise-geladen, .aussen-geaendert, .beim-ende-gespeichert), die der Umzug in einen leeren Ordner mitnimmt"
   "nach_ende@alles_speichern@anfang:return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});@--gewicht gewoehnlich=300 --speichern-nach-ende@ZUFALL-VERLOREN@das Speichern, das nach \"Programmende\" in einem noch offenen Fenster gewählt wird: es speichert, sagt, wo es scheitert, und das Ende wartet auf es"
 )
 

@@ -2,6 +2,7 @@
 
 #include "core/base/dateizugriff.h"
 #include "core/base/felder_dim.h"
+#include "core/base/konstanten_definitionen.h"
 #include "core/model/kavelo_daten.h"
 #include "support/meldungen_fake.h"
 #include "zufall/zufalls_treiber.h"
@@ -98,6 +99,11 @@ void schluessel_schreiben(QFile& f, const KAVELO_daten& jahr) {
             f.write(("D\t" + buchungs_schluessel_von(*d).section(QLatin1Char(' '), 1) + QLatin1Char('\n')).toUtf8());
 }
 
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArrayList saetze(const QString& pfad) {
     QFile f(pfad);
     QByteArrayList liste;
@@ -165,12 +171,39 @@ void einrichten(int nach, bool nur_jahresdateien, bool nur_arbeitsjahr, const QS
 
 bool eingerichtet() { return nach_ > 0; }
 
+namespace {
+// The marks of the household's own texts, each unique in a year file.
+const QString k_eigene_texte[] = {QString::fromUtf8("Łódź ☕ Steuer"), QString::fromUtf8("Łódź ☕ Miete"),
+                                  QString::fromUtf8("Łódź ☕ Bank")};
+
+QStringList eigene_texte_im_speicher() {
+    const QString alle = Felder_dim::steuer_texte.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                         Felder_dim::vorgefertigte_eingabe_texte.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                         Konstanten_definitionen::import_beschreibung.join(QLatin1Char('\n'));
+    QStringList da;
+    for (const QString& m : k_eigene_texte)
+        if (alle.contains(m)) da << m;
+    return da;
+}
+
+} // namespace
+
+void eigene_texte_setzen() {
+    if (Felder_dim::steuer_texte.size() > 1) Felder_dim::steuer_texte[1] = QStringLiteral("1;") + k_eigene_texte[0];
+    Felder_dim::vorgefertigte_eingabe_texte.prepend(k_eigene_texte[1]);
+    Konstanten_definitionen::import_beschreibung << k_eigene_texte[2] + QStringLiteral("\t0:0\t2:9:0;6:13\t046:0.1.2");
+}
+
 void scharf(const QString& wo, const KAVELO_daten* im_speicher) {
     if (nach_ <= 0 || zaehlen_) return;
     // What the working year holds in memory: a booking or order in its file and here too must stay.
     if (im_speicher) {
         QFile f(ordner_ + QLatin1String(k_im_speicher));
-        if (f.open(QIODevice::WriteOnly)) schluessel_schreiben(f, *im_speicher);
+        if (f.open(QIODevice::WriteOnly)) {
+            schluessel_schreiben(f, *im_speicher);
+            for (const QString& m : eigene_texte_im_speicher())
+                f.write(("T\t" + m + QLatin1Char('\n')).toUtf8());
+        }
         // (After a change of folder the working year is the new folder's.)
         if (!im_speicher->datei_name.isEmpty())
             arbeitsjahr_ = QFileInfo(im_speicher->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
@@ -360,17 +393,23 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, 
     const QStringList vorher_dateien = QDir(ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files);
     if (vorher_dateien.isEmpty()) return im_ordner;
     Jahr vorher = laden(ordner + vorher_dateien.front());
+    const QByteArray vorher_bytes = lies(ordner + vorher_dateien.front());
+    QStringList texte;
+    for (const QString& m : k_eigene_texte)
+        if (vorher_bytes.contains(m.toUtf8())) texte << m;
     // Only what the file held and memory too (a change not saved may go, a booking deleted and not
     // saved may come back).
     if (QFile f(ordner + QLatin1String(k_im_speicher)); f.open(QIODevice::ReadOnly)) {
-        QStringList b, d;
+        QStringList b, d, t;
         for (const QByteArray& z : f.readAll().split('\n')) {
             const QString s = QString::fromUtf8(z);
             if (s.startsWith(QLatin1String("B\t"))) b << s.mid(2);
             if (s.startsWith(QLatin1String("D\t"))) d << s.mid(2);
+            if (s.startsWith(QLatin1String("T\t"))) t << s.mid(2);
         }
         vorher.buchungen = schnitt(vorher.buchungen, b);
         vorher.auftraege = schnitt(vorher.auftraege, d);
+        texte = schnitt(texte, t);
     }
     const int altes_jahr = vorher_dateien.front().mid(6, 4).toInt();
     const auto datei = [&](int jahr) {
@@ -399,6 +438,11 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, 
         if (!auftraege.removeOne(a)) falsch << QStringLiteral("der Dauerauftrag %1 fehlt im Jahr %2").arg(a).arg(arbeitsjahr);
     if (vorher.einstellungen && !arbeit.einstellungen)
         falsch << QStringLiteral("der Einstellungssatz fehlt im Jahr %1").arg(arbeitsjahr);
+    // The household's own texts (tax category, booking text, record format) in its file.
+    const QByteArray arbeit_bytes = lies(datei(arbeitsjahr));
+    for (const QString& m : texte)
+        if (!arbeit_bytes.contains(m.toUtf8()))
+            falsch << QStringLiteral("der eigene Text \"%1\" fehlt in %2").arg(m, QFileInfo(datei(arbeitsjahr)).fileName());
     std::map<int, QStringList> rest;
     for (const QString& b : vorher.buchungen) {
         const int jahr = b.left(4).toInt();
@@ -406,9 +450,9 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, 
         if (!rest[jahr].removeOne(b)) falsch << QStringLiteral("die Buchung %1 fehlt in %2").arg(b, QFileInfo(datei(jahr)).fileName());
     }
     std::printf("ZUFALL-HINWEIS: nach dem Abbruch geprüft: %lld Buchungen, %lld Daueraufträge, Einstellungssatz %s, "
-                "Arbeitsjahr %d\n",
+                "%lld eigene Texte, Arbeitsjahr %d\n",
                 static_cast<long long>(vorher.buchungen.size()), static_cast<long long>(vorher.auftraege.size()),
-                vorher.einstellungen ? "ja" : "nein", arbeitsjahr);
+                vorher.einstellungen ? "ja" : "nein", static_cast<long long>(texte.size()), arbeitsjahr);
     for (const QString& f : falsch.mid(0, 10))
         std::printf("ZUFALL-ABBRUCH-VERLOREN: %s\n", qPrintable(f));
     std::fflush(stdout);

@@ -47,6 +47,7 @@
 #include "ui/fenster/qt_uebersetzung.h"
 #include "zufall/zufall_abbruch.h"
 #include "zufall/zufall_jahr_von_aussen.h"
+#include "zufall/zufall_mitnahme.h"
 #include "zufall/zufalls_treiber.h"
 
 #include <QAction>
@@ -222,6 +223,7 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     auto auftrag = start_dateien::buchung(d, jahr * 10000 + 101, 1, 2, 640.0, QStringLiteral("Monatsmiete"));
     auftrag->dauerauftrags_wiederholung = 1;
     d.uebernehme_dauerauftrag(auftrag);
+    zufall::abbruch::eigene_texte_setzen();
     d.erstelle_dateinamen(QString::number(jahr), QString());
     d.speicher_flag = true;
     d.speichern();
@@ -1141,6 +1143,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    alten Jahres in einem Jahreswechsel, der das neue Jahr aufbaut\n"
                 "  --abbruch-ordnerwechsel die meisten Abbrüche der Art abbruch an einem Ordnerwechsel in den\n"
                 "                    Einstellungen oder an Mitternacht nach einem\n"
+                "  --ordner-mitnahme jeder Ordnerwechsel der Art ordner in einen leeren Ordner, mit einer Kopie\n"
+                "                    .beim-ende-gespeichert neben dem Jahr, die der Umzug mitnimmt\n"
                 "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
                 "  --spaeter-ohne-jahr die meisten Dateien der Art spaeter leer oder zu kurz, während das\n"
                 "                    Programm läuft\n"
@@ -1677,6 +1681,7 @@ int main(int argc, char** argv) {
         };
         std::optional<Ziel_zurueck> ziel_zurueck;
         QString ordner_ziel;
+        QString mitnahme; // the run's work laid beside the year before a move
         QString uhr;
         bool mit_signal = false;
         // The kind "abbruch": at the start (the clock in the next year) or at midnight (without or
@@ -1954,7 +1959,8 @@ int main(int argc, char** argv) {
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
             // A refused year in half of them: the refusal is what a folder change must keep.
-            const int wahl = steuerung.ordner_abgelehnt ? 1 : z(3) == 0 ? 1 : z(3) == 0 ? 4 : z(4);
+            const bool mitnahme_gelenkt = schalter_da(argc, argv, "--ordner-mitnahme");
+            const int wahl = steuerung.ordner_abgelehnt ? 1 : mitnahme_gelenkt ? 2 : z(3) == 0 ? 1 : z(3) == 0 ? 4 : z(4);
             if (wahl == 0 || wahl == 4) {
                 // A good year (taken, or else kept as it is), or only a backup of the household
                 // (the move refuses a folder that holds one): the file stays as it was.
@@ -1992,6 +1998,11 @@ int main(int argc, char** argv) {
                 schuetzen(QStringLiteral("--ordner-geschuetzt"), ziel, kvb);
             } else if (wahl == 2) {
                 wie = QStringLiteral("leer");
+                // Half of them with a run's work kept beside the year, which the move takes along.
+                if (mitnahme_gelenkt || z(2) == 0) {
+                    mitnahme = zufall::mitnahme::legen(arbeitsjahr);
+                    wie += QStringLiteral(", daneben ") + mitnahme;
+                }
             } else {
                 wie = QStringLiteral("ohne Schreibrecht");
                 // Root writes everywhere: a folder in the year file's place keeps the year out.
@@ -2306,6 +2317,9 @@ int main(int argc, char** argv) {
             stand.gespeichert.erase(ziel_zurueck->pfad);
             stand_schreiben(heim, stand);
         }
+        if (!mitnahme.isEmpty())
+            if (zufall::mitnahme::pruefen(std::exchange(mitnahme, QString()), daten, ordner_ziel, einstellungen_lesen().ordner) != 0)
+                ergebnis = 1;
         // A folder changed to is kept; one not taken goes (after a kill, once the next start is checked).
         const QString zu_pruefen = abbruch_ziel.isEmpty() && abbruch_offen.isEmpty() ? ordner_ziel
                                    : abbruch_offen.isEmpty()                         ? std::exchange(abbruch_ziel, QString())

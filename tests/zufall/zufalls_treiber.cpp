@@ -426,6 +426,7 @@ const KAVELO_daten* arbeitsjahr() {
 } // namespace
 
 void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
+    nachtfenster_meldung(text);
     if (!startjahr_geprueft_) startjahr_meldungen_ << text << erklaerung;
     // The refusal of a change of year, as the message or as what it says below a failed save.
     const QString abgelehnt = allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0);

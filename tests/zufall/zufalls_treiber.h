@@ -304,6 +304,8 @@ private:
     int nachtfenster_vor_dem_sprung();
     bool nachtfenster_danach();
     void nachtfenster_pruefen(bool am_ende);
+    bool nachtfenster_tippen();
+    void nachtfenster_meldung(const QString& text);
     long long jetzt_ms_seit_sprung() const;
     // Called after each run of the main window's date-check timer: what the program then holds
     // and shows, once the clock has jumped.

@@ -47,6 +47,7 @@ constexpr const char* k_umbenannt = "umbenannt.txt";
 constexpr const char* k_umgeschaltet = "umgeschaltet";
 constexpr const char* k_zaehlung = "zaehlung";
 constexpr const char* k_einstellungen = "einstellungen.txt";
+constexpr const char* k_von_aussen = "neues-jahr-von-aussen";
 
 QString mit_trenner(QString o) {
     o = QFileInfo(o).absoluteFilePath();
@@ -192,6 +193,11 @@ void eigene_texte_setzen() {
     if (Felder_dim::steuer_texte.size() > 1) Felder_dim::steuer_texte[1] = QStringLiteral("1;") + k_eigene_texte[0];
     Felder_dim::vorgefertigte_eingabe_texte.prepend(k_eigene_texte[1]);
     Konstanten_definitionen::import_beschreibung << k_eigene_texte[2] + QStringLiteral("\t0:0\t2:9:0;6:13\t046:0.1.2");
+}
+
+void neues_jahr_von_aussen(const QString& ordner) {
+    QDir().mkpath(ordner);
+    notiz_in(ordner, k_von_aussen, "1");
 }
 
 void scharf(const QString& wo, const KAVELO_daten* im_speicher) {
@@ -430,6 +436,8 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, 
         if (it == jahre.end()) it = jahre.emplace(jahr, laden(datei(jahr))).first;
         return it->second;
     };
+    // A working year whose file stood before or came from outside has its own texts.
+    if (neues_stand || QFileInfo(ordner + QLatin1String(k_von_aussen)).isFile()) texte.clear();
     QStringList falsch;
     const Jahr& arbeit = jahr_von(arbeitsjahr);
     if (!arbeit.geladen) falsch << QStringLiteral("das Arbeitsjahr %1 lädt nicht ganz").arg(arbeitsjahr);

@@ -25,6 +25,9 @@ bool eingerichtet();
 // text, a record format of the user's): set before the first year is written; after a kill each
 // that the file and memory held must be in the working year's file.
 void eigene_texte_setzen();
+// The next year's file comes from outside at the clock's jump (in the run, before the start):
+// its own texts are the working year's then.
+void neues_jahr_von_aussen(const QString& ordner);
 
 // A change of the data folder to ziel, at its Ok in the preferences (before anything of it is
 // written): the year files of the folder in force and the years in memory are kept beside; with

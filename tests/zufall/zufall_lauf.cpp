@@ -48,6 +48,7 @@
 #include "zufall/zufall_abbruch.h"
 #include "zufall/zufall_jahr_von_aussen.h"
 #include "zufall/zufall_mitnahme.h"
+#include "zufall/zufall_sperre_voll.h"
 #include "zufall/zufalls_treiber.h"
 
 #include <QAction>
@@ -793,6 +794,14 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     const auto unberuehrt = paare(argc, argv, "--unberuehrt");
     zufall::absturz_melden_einrichten();
     programm_namen_setzen();
+    // The kind "sperrevoll": the data folder full, a crash's lock in it.
+    if (schalter_da(argc, argv, "--sperre-voll")) {
+        QString warum;
+        const bool voll = zufall::sperre_voll::einrichten(einstellungen_lesen().ordner, warum);
+        std::printf("ZUFALL-HINWEIS: %s\n", voll ? "der Datenordner voll, eine verlassene Sperre darin"
+                                                   : qPrintable(QStringLiteral("kein eigener Datenträger: ") + warum));
+        std::fflush(stdout);
+    }
     // File choosers of Qt's own, which the driver can cancel.
     App::setAttribute(Qt::AA_DontUseNativeDialogs);
     App app(argc, argv);
@@ -1101,6 +1110,15 @@ std::vector<Art> arten_vorgabe() {
          "der nächste Start ohne Aktionen, geprüft: sein Jahr und seine Meldung, kein Aussperren, die "
          "Anfangsbestände gegen die Endbestände des alten Jahres oder jedes abweichende Konto mit Betrag genannt "
          "und die Antwort befolgt, ebenso die Daueraufträge, die Buchungen des anderen Computers im Arbeitsjahr"},
+        {"erststart", 6,
+         "ein erster Start ohne Einstellungsdatei: in den Einstellungen der Datenordner des Haushalts über "
+         "seinen Knopf, \"Ja\" zu den gefundenen gültigen Daten, dann das Hauptfenster unberührt über "
+         "Mitternacht (Jahreswechsel); geprüft wie in mitternacht: das Datum im Hauptfenster folgt, die "
+         "fälligen Daueraufträge gebucht"},
+        {"sperrevoll", 4,
+         "ein Start über der Sperre eines abgestürzten Programms in einem vollen Datenordner (ein eigener "
+         "kleiner Datenträger dieses Starts); erwartet: nicht \"läuft bereits\", der Start geht nicht ohne "
+         "seine Sperre weiter"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -2012,7 +2030,7 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--ordner"));
             arg(ordner_ziel);
             wie = ordner_ziel + QStringLiteral(" ") + wie;
-        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || abbruch_weg == 1 ||
+        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || art == QStringLiteral("erststart") || abbruch_weg == 1 ||
                     abbruch_weg == 2 || abbruch_weg == 4 || spaeter_wann == 2) &&
                    QFileInfo(arbeitsjahr).isFile()) {
             static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6};
@@ -2023,7 +2041,7 @@ int main(int argc, char** argv) {
             const bool tag_mit_buchung = art == QStringLiteral("mitternacht") && !wechsel &&
                                          schalter_da(argc, argv, "--tag-mit-buchung") && z(4) != 0;
             const int wahl = spaeter_wann == 2                 ? 7
-                             : abbruch_weg == 4                 ? 0
+                             : abbruch_weg == 4 || art == QStringLiteral("erststart") ? 0
                              : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
                              : tag_mit_buchung                  ? 6
@@ -2048,6 +2066,7 @@ int main(int argc, char** argv) {
                     QTemporaryDir abseits;
                     QStringList buchungen;
                     naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
+                    if (!abbruch_ordner.isEmpty()) zufall::abbruch::neues_jahr_von_aussen(abbruch_ordner);
                     const QString kopie = kopien + QStringLiteral("%1-neu-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
                     schreibe(kopie, lies(jahresdatei(abseits.path() + QLatin1Char('/'), w + 1)));
                     stand.gespeichert[QFileInfo(neu).absoluteFilePath()] = buchungen;
@@ -2143,7 +2162,8 @@ int main(int argc, char** argv) {
             arg(danach);
             arg(QStringLiteral("--mitternacht"));
             arg(erwartung);
-        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende") && abbruch_weg < 0 && spaeter_wann < 0) {
+        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende") && art != QStringLiteral("sperrevoll") &&
+                   abbruch_weg < 0 && spaeter_wann < 0) {
             art = QStringLiteral("gewoehnlich");
         }
         if (!abbruch_wie.isEmpty()) wie = abbruch_wie + (wie.isEmpty() ? QString() : QStringLiteral(", ") + wie);
@@ -2164,13 +2184,34 @@ int main(int argc, char** argv) {
             const QDate heute = QDate::currentDate();
             uhr = datum_text(w, heute.month(), std::min(heute.day(), 28));
         }
+        if (art == QStringLiteral("sperrevoll")) {
+            arg(QStringLiteral("--sperre-voll"));
+            wie = QStringLiteral("voller Datenordner mit verlassener Sperre");
+        }
+        // A first start: no settings file; the preferences are given the data folder.
+        if (art == QStringLiteral("erststart")) {
+            if (ordner_ziel.isEmpty() && uhr.startsWith(QString::number(w))) {
+                QFile::remove(einstellungsdatei());
+                arg(QStringLiteral("--ordner"));
+                arg(daten);
+                // The main window untouched over midnight: no other window stands there.
+                if (text(argc, argv, "--nachtfenster").isEmpty()) {
+                    arg(QStringLiteral("--nachtfenster"));
+                    arg(QStringLiteral("aus"));
+                }
+                wie = QStringLiteral("ohne Einstellungsdatei, Ordner ") + daten + QStringLiteral(", ") + wie;
+            } else {
+                art = QStringLiteral("mitternacht");
+            }
+        }
         // The kinds done inside the program are counted there.
         if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
             art == QStringLiteral("gewoehnlich") || art == QStringLiteral("mitternacht") ||
-            art == QStringLiteral("sperre") || art == QStringLiteral("abbruch") || art == QStringLiteral("spaeter"))
+            art == QStringLiteral("sperre") || art == QStringLiteral("abbruch") || art == QStringLiteral("spaeter") ||
+            art == QStringLiteral("erststart") || art == QStringLiteral("sperrevoll"))
             ++gezaehlt[art];
         if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
-            art == QStringLiteral("ordner") || mit_signal) {
+            art == QStringLiteral("ordner") || art == QStringLiteral("erststart") || mit_signal) {
             arg(QStringLiteral("--art"));
             arg(mit_signal ? QStringLiteral("signal") : art);
             if (art == QStringLiteral("signal") && steuerung.signal_aussen) arg(QStringLiteral("--signal-aussen"));

@@ -32,6 +32,7 @@
 #include "ui/household/haushalts_eingabe.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
@@ -742,6 +743,7 @@ void Treiber::schritt() {
     }
     if (!fenster_da()) return;
     if (neues_fenster_abwarten()) return;
+    if (vorgaben_.art == QStringLiteral("erststart") && erststart_handeln()) return;
     if (!vorgaben_.uhr_danach.isEmpty() && mitternacht_handeln()) return;
     if (vorgaben_.art == QStringLiteral("fremd") && fremd_handeln()) return;
     if (ordner_phase_ != 0) {
@@ -3020,10 +3022,12 @@ void Treiber::nach_datumspruefung() {
         fehler << QStringLiteral("das Jahr des Programms ist %1, das Arbeitsjahr %2")
                       .arg(Felder_dim::aktuelles_jahr)
                       .arg(arbeitsjahr);
-    if (Haushalts_window* h = Haushalts_window::instanz(); h && Felder_dim::datumf &&
-                                                          h->kontodatum->text() != Felder_dim::datumf->ak_datum(false))
+    // (The day the working year has reached: a clock behind it leaves the year on it.)
+    if (Haushalts_window* h = Haushalts_window::instanz();
+        h && Felder_dim::datumf &&
+        h->kontodatum->text() != Felder_dim::datumf->datum_zu_textdatum(Dienstprogramme::laufendes_datum()))
         fehler << QStringLiteral("das Hauptfenster zeigt den %1, das Programm rechnet mit dem %2")
-                      .arg(h->kontodatum->text(), Felder_dim::datumf->ak_datum(false));
+                      .arg(h->kontodatum->text(), Felder_dim::datumf->datum_zu_textdatum(Dienstprogramme::laufendes_datum()));
     if (Haushalts_window* h = Haushalts_window::instanz();
         h && !h->Haushaltsdatum->text().endsWith(QLatin1Char(' ') + QString::number(arbeitsjahr)))
         fehler << QStringLiteral("die Überschrift des Hauptfensters zeigt \"%1\" im Arbeitsjahr %2")

@@ -1700,6 +1700,7 @@ int main(int argc, char** argv) {
         std::optional<Ziel_zurueck> ziel_zurueck;
         QString ordner_ziel;
         QString mitnahme; // the run's work laid beside the year before a move
+        std::optional<std::pair<QString, QByteArray>> spaeter_im_ziel; // a later year in the folder moved to
         QString uhr;
         bool mit_signal = false;
         // The kind "abbruch": at the start (the clock in the next year) or at midnight (without or
@@ -2016,10 +2017,18 @@ int main(int argc, char** argv) {
                 schuetzen(QStringLiteral("--ordner-geschuetzt"), ziel, kvb);
             } else if (wahl == 2) {
                 wie = QStringLiteral("leer");
-                // Half of them with a run's work kept beside the year, which the move takes along.
+                // Half of them with a run's work kept beside the year, which the move takes along;
+                // a sixth with a later year of the household there that does not load, which
+                // refuses the move.
                 if (mitnahme_gelenkt || z(2) == 0) {
                     mitnahme = zufall::mitnahme::legen(arbeitsjahr);
                     wie += QStringLiteral(", daneben ") + mitnahme;
+                } else if (z(3) == 0) {
+                    QByteArray bytes = lies(arbeitsjahr);
+                    bytes.truncate(bytes.size() / 2);
+                    spaeter_im_ziel = {jahresdatei(ordner_ziel, w + 1), bytes};
+                    schreibe(spaeter_im_ziel->first, bytes);
+                    wie = QStringLiteral("nur mit dem späteren Jahr %1, abgeschnitten").arg(w + 1);
                 }
             } else {
                 wie = QStringLiteral("ohne Schreibrecht");
@@ -2358,6 +2367,9 @@ int main(int argc, char** argv) {
             stand.gespeichert.erase(ziel_zurueck->pfad);
             stand_schreiben(heim, stand);
         }
+        if (spaeter_im_ziel && zufall::mitnahme::spaeter_pruefen(spaeter_im_ziel->first, spaeter_im_ziel->second, ordner_ziel,
+                                                                 einstellungen_lesen().ordner) != 0)
+            ergebnis = 1;
         if (!mitnahme.isEmpty())
             if (zufall::mitnahme::pruefen(std::exchange(mitnahme, QString()), daten, ordner_ziel, einstellungen_lesen().ordner) != 0)
                 ergebnis = 1;

@@ -13,4 +13,9 @@ QString legen(const QString& jahresdatei);
 // is removed afterwards.
 int pruefen(const QString& name, const QString& alter_ordner, const QString& neuer_ordner, const QString& einstellungsordner);
 
+// The kind "ordner" into a folder that holds only a later year of the household, one that does
+// not load (cut behind its head): the move is refused (the settings keep the old folder) and the
+// file stays as it was. Prints ZUFALL-UMZUG per fault; the count.
+int spaeter_pruefen(const QString& datei, const QByteArray& bytes, const QString& neuer_ordner, const QString& einstellungsordner);
+
 } // namespace zufall::mitnahme

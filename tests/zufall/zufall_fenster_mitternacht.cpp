@@ -289,8 +289,10 @@ int Treiber::nachtfenster_vor_dem_sprung() {
     }
     n.fenster = f;
     n.phase = 3;
+    // (Always in a window asked for by name, never in one to be closed untouched.)
+    const bool gewollt = !vorgaben_.nachtfenster.isEmpty() && vorgaben_.nachtfenster != QStringLiteral("aus");
     if (n.art->tat == Tat::keine && QLatin1String(n.art->name) != QLatin1String("import") &&
-        (n.tipp_versuche > 0 || zufall(3) != 0)) {
+        !vorgaben_.nachtfenster.endsWith(QStringLiteral(":zu")) && (n.tipp_versuche > 0 || gewollt || zufall(3) != 0)) {
         // A window not yet ready for input is tried again a few steps.
         if (!nachtfenster_tippen() && ++n.tipp_versuche < 10) n.phase = 2;
         return 1;

@@ -1723,7 +1723,10 @@ void Treiber::startjahr_pruefen() {
                       .arg(soll);
     const QString satz = App_texte::k_txt_neueres_jahr_im_ordner().arg(soll).arg(vorgaben_.einstellungsjahr);
     if (vorgaben_.erwartetes_jahr > vorgaben_.einstellungsjahr && vorgaben_.einstellungsjahr > 1900 &&
-        soll == vorgaben_.erwartetes_jahr && !startjahr_meldungen_.contains(satz))
+        soll == vorgaben_.erwartetes_jahr &&
+        // (A later year that does not follow on the settings' year says so behind the sentence.)
+        std::none_of(startjahr_meldungen_.begin(), startjahr_meldungen_.end(),
+                     [&satz](const QString& m) { return m.startsWith(satz); }))
         falsch << QStringLiteral("ohne die Meldung \"%1\"").arg(satz);
     ++arten_[QStringLiteral("startjahr_geprueft")];
     if (!falsch.isEmpty())

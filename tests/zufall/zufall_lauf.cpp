@@ -1115,7 +1115,7 @@ std::vector<Art> arten_vorgabe() {
          "seinen Knopf, \"Ja\" zu den gefundenen gültigen Daten, dann das Hauptfenster unberührt über "
          "Mitternacht (Jahreswechsel); geprüft wie in mitternacht: das Datum im Hauptfenster folgt, die "
          "fälligen Daueraufträge gebucht"},
-        {"sperrevoll", 8,
+        {"sperrevoll", 16,
          "ein Start über der Sperre eines abgestürzten Programms in einem vollen Datenordner (ein eigener "
          "kleiner Datenträger dieses Starts); erwartet: nicht \"läuft bereits\", der Start geht nicht ohne "
          "seine Sperre weiter"},

@@ -48,6 +48,7 @@ constexpr const char* k_umbenannt = "umbenannt.txt";
 constexpr const char* k_umgeschaltet = "umgeschaltet";
 constexpr const char* k_zaehlung = "zaehlung";
 constexpr const char* k_einstellungen = "einstellungen.txt";
+constexpr const char* k_von_aussen = "neues-jahr-von-aussen";
 
 QString mit_trenner(QString o) {
     o = QFileInfo(o).absoluteFilePath();
@@ -100,6 +101,11 @@ void schluessel_schreiben(QFile& f, const KAVELO_daten& jahr) {
     for (const auto& d : jahr.dauerauftraegen)
         if (d && d->dauerauftrags_wiederholung != 0)
             f.write(("D\t" + buchungs_schluessel_von(*d).section(QLatin1Char(' '), 1) + QLatin1Char('\n')).toUtf8());
+}
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArrayList saetze(const QString& pfad) {
@@ -170,12 +176,44 @@ void einrichten(int nach, bool nur_jahresdateien, bool nur_arbeitsjahr, bool mit
 
 bool eingerichtet() { return nach_ > 0; }
 
+namespace {
+// The marks of the household's own texts, each unique in a year file.
+const QString k_eigene_texte[] = {QString::fromUtf8("Łódź ☕ Steuer"), QString::fromUtf8("Łódź ☕ Miete"),
+                                  QString::fromUtf8("Łódź ☕ Bank")};
+
+QStringList eigene_texte_im_speicher() {
+    const QString alle = Felder_dim::steuer_texte.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                         Felder_dim::vorgefertigte_eingabe_texte.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                         Konstanten_definitionen::import_beschreibung.join(QLatin1Char('\n'));
+    QStringList da;
+    for (const QString& m : k_eigene_texte)
+        if (alle.contains(m)) da << m;
+    return da;
+}
+
+} // namespace
+
+void eigene_texte_setzen() {
+    if (Felder_dim::steuer_texte.size() > 1) Felder_dim::steuer_texte[1] = QStringLiteral("1;") + k_eigene_texte[0];
+    Felder_dim::vorgefertigte_eingabe_texte.prepend(k_eigene_texte[1]);
+    Konstanten_definitionen::import_beschreibung << k_eigene_texte[2] + QStringLiteral("\t0:0\t2:9:0;6:13\t046:0.1.2");
+}
+
+void neues_jahr_von_aussen(const QString& ordner) {
+    QDir().mkpath(ordner);
+    notiz_in(ordner, k_von_aussen, "1");
+}
+
 void scharf(const QString& wo, const KAVELO_daten* im_speicher) {
     if (nach_ <= 0 || zaehlen_) return;
     // What the working year holds in memory: a booking or order in its file and here too must stay.
     if (im_speicher) {
         QFile f(ordner_ + QLatin1String(k_im_speicher));
-        if (f.open(QIODevice::WriteOnly)) schluessel_schreiben(f, *im_speicher);
+        if (f.open(QIODevice::WriteOnly)) {
+            schluessel_schreiben(f, *im_speicher);
+            for (const QString& m : eigene_texte_im_speicher())
+                f.write(("T\t" + m + QLatin1Char('\n')).toUtf8());
+        }
         // (After a change of folder the working year is the new folder's.)
         if (!im_speicher->datei_name.isEmpty())
             arbeitsjahr_ = QFileInfo(im_speicher->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
@@ -365,17 +403,23 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, 
     const QStringList vorher_dateien = QDir(ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files);
     if (vorher_dateien.isEmpty()) return im_ordner;
     Jahr vorher = laden(ordner + vorher_dateien.front());
+    const QByteArray vorher_bytes = lies(ordner + vorher_dateien.front());
+    QStringList texte;
+    for (const QString& m : k_eigene_texte)
+        if (vorher_bytes.contains(m.toUtf8())) texte << m;
     // Only what the file held and memory too (a change not saved may go, a booking deleted and not
     // saved may come back).
     if (QFile f(ordner + QLatin1String(k_im_speicher)); f.open(QIODevice::ReadOnly)) {
-        QStringList b, d;
+        QStringList b, d, t;
         for (const QByteArray& z : f.readAll().split('\n')) {
             const QString s = QString::fromUtf8(z);
             if (s.startsWith(QLatin1String("B\t"))) b << s.mid(2);
             if (s.startsWith(QLatin1String("D\t"))) d << s.mid(2);
+            if (s.startsWith(QLatin1String("T\t"))) t << s.mid(2);
         }
         vorher.buchungen = schnitt(vorher.buchungen, b);
         vorher.auftraege = schnitt(vorher.auftraege, d);
+        texte = schnitt(texte, t);
     }
     const int altes_jahr = vorher_dateien.front().mid(6, 4).toInt();
     const auto datei = [&](int jahr) {
@@ -396,6 +440,8 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, 
         if (it == jahre.end()) it = jahre.emplace(jahr, laden(datei(jahr))).first;
         return it->second;
     };
+    // A working year whose file stood before or came from outside has its own texts.
+    if (neues_stand || QFileInfo(ordner + QLatin1String(k_von_aussen)).isFile()) texte.clear();
     QStringList falsch;
     const Jahr& arbeit = jahr_von(arbeitsjahr);
     if (!arbeit.geladen) falsch << QStringLiteral("das Arbeitsjahr %1 lädt nicht ganz").arg(arbeitsjahr);
@@ -404,6 +450,11 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, 
         if (!auftraege.removeOne(a)) falsch << QStringLiteral("der Dauerauftrag %1 fehlt im Jahr %2").arg(a).arg(arbeitsjahr);
     if (vorher.einstellungen && !arbeit.einstellungen)
         falsch << QStringLiteral("der Einstellungssatz fehlt im Jahr %1").arg(arbeitsjahr);
+    // The household's own texts (tax category, booking text, record format) in its file.
+    const QByteArray arbeit_bytes = lies(datei(arbeitsjahr));
+    for (const QString& m : texte)
+        if (!arbeit_bytes.contains(m.toUtf8()))
+            falsch << QStringLiteral("der eigene Text \"%1\" fehlt in %2").arg(m, QFileInfo(datei(arbeitsjahr)).fileName());
     std::map<int, QStringList> rest;
     for (const QString& b : vorher.buchungen) {
         const int jahr = b.left(4).toInt();
@@ -411,9 +462,9 @@ int pruefen(const QString& ordner, const QString& datenordner, int arbeitsjahr, 
         if (!rest[jahr].removeOne(b)) falsch << QStringLiteral("die Buchung %1 fehlt in %2").arg(b, QFileInfo(datei(jahr)).fileName());
     }
     std::printf("ZUFALL-HINWEIS: nach dem Abbruch geprüft: %lld Buchungen, %lld Daueraufträge, Einstellungssatz %s, "
-                "Arbeitsjahr %d\n",
+                "%lld eigene Texte, Arbeitsjahr %d\n",
                 static_cast<long long>(vorher.buchungen.size()), static_cast<long long>(vorher.auftraege.size()),
-                vorher.einstellungen ? "ja" : "nein", arbeitsjahr);
+                vorher.einstellungen ? "ja" : "nein", static_cast<long long>(texte.size()), arbeitsjahr);
     for (const QString& f : falsch.mid(0, 10))
         std::printf("ZUFALL-ABBRUCH-VERLOREN: %s\n", qPrintable(f));
     std::fflush(stdout);

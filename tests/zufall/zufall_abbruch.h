@@ -21,6 +21,14 @@ void einrichten(int nach, bool nur_jahresdateien, bool nur_arbeitsjahr, bool mit
 void scharf(const QString& wo, const KAVELO_daten* im_speicher);
 bool eingerichtet();
 
+// The household's own texts that only the working year's file holds (a tax category, a booking
+// text, a record format of the user's): set before the first year is written; after a kill each
+// that the file and memory held must be in the working year's file.
+void eigene_texte_setzen();
+// The next year's file comes from outside at the clock's jump (in the run, before the start):
+// its own texts are the working year's then.
+void neues_jahr_von_aussen(const QString& ordner);
+
 // A change of the data folder to ziel, at its Ok in the preferences (before anything of it is
 // written): the year files of the folder in force and the years in memory are kept beside; with
 // zaehlen the counting begins there.

@@ -4,10 +4,13 @@
 // purchase) or its close untouched. Checked: what the action made is in the working year's
 // data, and in its file once that is written, and nothing of it comes into the old year's file;
 // a window closed untouched changes no file, leaves nothing to save and marks no year changed,
-// not even one unsaved before it.
+// not even one unsaved before it; a window without an action of the run often has a text typed
+// into one of its fields before the jump, not taken over: ended by the year change, a notice says
+// that its input was dropped.
 #include "zufall/zufalls_treiber.h"
 
 #include "core/app/programm_ende.h"
+#include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/kavelo_daten.h"
@@ -15,6 +18,7 @@
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/household/haushaltsposteneingabe.h"
+#include "ui/planning/haushaltsplanung.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QApplication>
@@ -153,6 +157,14 @@ struct Treiber::Nachtfenster {
     std::map<int, bool> offen_vorher;
     QList<int> vom_schliessen_markiert;
     bool frage_vorher = false;
+    // The text typed before the jump: its field, the window's title and the working year then;
+    // the steps left to wait for the notice once the change ended the window.
+    QString getippt;
+    QString titel;
+    int getippt_jahr = 0;
+    int hinweis_warten = -1;
+    bool hinweis_gesehen = false;
+    int tipp_versuche = 0;
 };
 
 namespace {
@@ -277,6 +289,14 @@ int Treiber::nachtfenster_vor_dem_sprung() {
     }
     n.fenster = f;
     n.phase = 3;
+    // (Always in a window asked for by name, never in one to be closed untouched.)
+    const bool gewollt = !vorgaben_.nachtfenster.isEmpty() && vorgaben_.nachtfenster != QStringLiteral("aus");
+    if (n.art->tat == Tat::keine && QLatin1String(n.art->name) != QLatin1String("import") &&
+        !vorgaben_.nachtfenster.endsWith(QStringLiteral(":zu")) && (n.tipp_versuche > 0 || gewollt || zufall(3) != 0)) {
+        // A window not yet ready for input is tried again a few steps.
+        if (!nachtfenster_tippen() && ++n.tipp_versuche < 10) n.phase = 2;
+        return 1;
+    }
     // A third of the time a dialog of the window stands at the jump: its print dialog, from its
     // own shortcut (the dialog's loop runs the next steps, the first of them jumps).
     if (zufall(3) == 0) {
@@ -306,6 +326,9 @@ bool Treiber::nachtfenster_danach() {
         if (!gelaufen && !gehalten) return false;
         if (!n.fenster || !n.fenster->isVisible()) {
             n.phase = 6;
+            // Ended by the change with its typed input: the notice is awaited some steps.
+            const KAVELO_daten* jahr = Felder_dim::arbeitsjahr();
+            if (!n.getippt.isEmpty() && jahr && jahr->gueltiges_jahr != n.getippt_jahr) n.hinweis_warten = 30;
             return false;
         }
         // Its main action in two of three (five of six when the window was asked for by name).
@@ -406,6 +429,63 @@ bool Treiber::nachtfenster_danach() {
     return false;
 }
 
+// Before the jump: an amount typed into one of the window's fields, not taken over; false when
+// the window had no field for it yet.
+bool Treiber::nachtfenster_tippen() {
+    Nachtfenster& n = *nachtfenster_;
+    // The plan's sums take input once an item is chosen (by the keys on its choice).
+    auto* plan = dynamic_cast<haushaltsplanung*>(n.fenster.data());
+    if (plan && plan->Haushaltsposten_wahl->isVisible()) {
+        plan->Haushaltsposten_wahl->setFocus(Qt::MouseFocusReason);
+        for (int i = 0, n_ab = 1 + zufall(3); i < n_ab && !QApplication::activeModalWidget(); ++i)
+            druecken(plan->Haushaltsposten_wahl, Qt::Key_Down);
+    }
+    if (!n.fenster || QApplication::activeModalWidget()) return true;
+    QList<QLineEdit*> felder;
+    for (QLineEdit* e : n.fenster->findChildren<QLineEdit*>())
+        if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) felder << e;
+    if (plan) {
+        QList<QLineEdit*> summen;
+        for (QLineEdit* e : plan->variable_kosten)
+            if (felder.contains(e)) summen << e;
+        if (!summen.isEmpty()) felder = summen;
+    }
+    if (felder.isEmpty()) return false;
+    QLineEdit* e = felder[zufall(static_cast<int>(felder.size()))];
+    const QString vorher = e->text();
+    const QString text = zufall(2) == 0 ? QStringLiteral("3.000,00") : QStringLiteral("77");
+    ++aktionen_;
+    protokoll(QStringLiteral("#%1 %2\"%3\" ins Feld %4 getippt, nicht übernommen (vor Mitternacht)")
+                  .arg(aktionen_.load())
+                  .arg(name_von(n.fenster), text, e->objectName()));
+    const QPointer<QLineEdit> feld(e);
+    anklicken(e);
+    if (feld && !QApplication::activeModalWidget()) druecken(e, Qt::Key_A, Qt::ControlModifier);
+    if (feld && !QApplication::activeModalWidget()) druecken(e, Qt::Key_Delete);
+    for (QChar c : text)
+        if (feld && !QApplication::activeModalWidget())
+            QTest::sendKeyEvent(QTest::Click, e, static_cast<Qt::Key>(c.unicode()), QString(c), Qt::NoModifier);
+    if (!feld || !n.fenster || !n.fenster->isVisible() || feld->text() == vorher) return true;
+    n.getippt = e->objectName().isEmpty() ? QStringLiteral("(ohne Namen)") : e->objectName();
+    n.titel = n.fenster->windowTitle();
+    n.getippt_jahr = Felder_dim::arbeitsjahr() ? Felder_dim::arbeitsjahr()->gueltiges_jahr : 0;
+    ++arten_[QStringLiteral("nachtfenster_getippt")];
+    return true;
+}
+
+// A notice of the change that names the window typed into.
+void Treiber::nachtfenster_meldung(const QString& text) {
+    if (!nachtfenster_ || nachtfenster_->getippt.isEmpty()) return;
+    namespace A = allgemeine_text_definitionen;
+    // (The year first, then the window's title, in both.)
+    for (const auto& [vorlage, plaetze] : {std::pair{A::k_txt_jahreswechsel_fenster_geschlossen(), 2},
+                                           std::pair{A::k_txt_jahreswechsel_eingaben_verworfen(), 3}})
+        if (const QStringList t = teile_der_vorlage(vorlage, text, plaetze); t.size() == plaetze && t[1] == nachtfenster_->titel) {
+            nachtfenster_->hinweis_gesehen = true;
+            protokoll(QStringLiteral("-- der Hinweis des Jahreswechsels über das Fenster \"%1\"").arg(t[1]));
+        }
+}
+
 long long Treiber::jetzt_ms_seit_sprung() const { return mitternacht_ms_ ? jetzt() - mitternacht_ms_ : 0; }
 
 // The checks of what the window did after the jump, at each step and at the end of the start.
@@ -413,6 +493,14 @@ void Treiber::nachtfenster_pruefen(bool am_ende) {
     if (!nachtfenster_) return;
     Nachtfenster& n = *nachtfenster_;
     const bool frei = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    if (n.hinweis_warten >= 0 && !n.hinweis_gesehen && (--n.hinweis_warten < 0 || am_ende)) {
+        n.hinweis_warten = -1;
+        fehlschlagen(QStringLiteral("ZUFALL-NACHTHINWEIS: das Fenster \"%1\" (%2) endete mit dem Jahreswechsel in das Jahr "
+                                    "%3, der Text im Feld %4 nicht übernommen, ohne Hinweis, dass er verworfen wurde")
+                         .arg(n.titel, QLatin1String(n.art->name))
+                         .arg(Felder_dim::arbeitsjahr() ? Felder_dim::arbeitsjahr()->gueltiges_jahr : 0)
+                         .arg(n.getippt));
+    }
     if (n.phase == 5 && (frei || am_ende)) {
         n.phase = 6;
         QStringList falsch;

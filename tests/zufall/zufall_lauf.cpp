@@ -48,6 +48,8 @@
 #include "ui/fenster/qt_uebersetzung.h"
 #include "zufall/zufall_abbruch.h"
 #include "zufall/zufall_jahr_von_aussen.h"
+#include "zufall/zufall_mitnahme.h"
+#include "zufall/zufall_sperre_voll.h"
 #include "zufall/zufalls_treiber.h"
 
 #include <QAction>
@@ -232,6 +234,7 @@ QString jahr_anlegen(const QString& ordner, QStringList& buchungen) {
     auftrag->dauerauftrags_wiederholung = 1;
     d.uebernehme_dauerauftrag(auftrag);
     summen_aus_buchungen(d);
+    zufall::abbruch::eigene_texte_setzen();
     d.erstelle_dateinamen(QString::number(jahr), QString());
     d.speicher_flag = true;
     d.speichern();
@@ -850,6 +853,14 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
     const auto unberuehrt = paare(argc, argv, "--unberuehrt");
     zufall::absturz_melden_einrichten();
     programm_namen_setzen();
+    // The kind "sperrevoll": the data folder full, a crash's lock in it.
+    if (schalter_da(argc, argv, "--sperre-voll")) {
+        QString warum;
+        const bool voll = zufall::sperre_voll::einrichten(einstellungen_lesen().ordner, warum);
+        std::printf("ZUFALL-HINWEIS: %s\n", voll ? "der Datenordner voll, eine verlassene Sperre darin"
+                                                   : qPrintable(QStringLiteral("kein eigener Datenträger: ") + warum));
+        std::fflush(stdout);
+    }
     // File choosers of Qt's own, which the driver can cancel.
     App::setAttribute(Qt::AA_DontUseNativeDialogs);
     App app(argc, argv);
@@ -1174,6 +1185,15 @@ std::vector<Art> arten_vorgabe() {
          "beim anderen Computer: auf jeder Seite ein neuer Dauerauftrag, dort einer geändert und einer gelöscht, "
          "hier einer vor dem Jahresende fällig, den dort der Jahreswechsel schon buchte, sein Tag manchmal nach "
          "der Uhr des Starts danach, die Fragen auch für niemanden (Endesignal) und der nächste Start danach"},
+        {"erststart", 6,
+         "ein erster Start ohne Einstellungsdatei: in den Einstellungen der Datenordner des Haushalts über "
+         "seinen Knopf, \"Ja\" zu den gefundenen gültigen Daten, dann das Hauptfenster unberührt über "
+         "Mitternacht (Jahreswechsel); geprüft wie in mitternacht: das Datum im Hauptfenster folgt, die "
+         "fälligen Daueraufträge gebucht"},
+        {"sperrevoll", 16,
+         "ein Start über der Sperre eines abgestürzten Programms in einem vollen Datenordner (ein eigener "
+         "kleiner Datenträger dieses Starts); erwartet: nicht \"läuft bereits\", der Start geht nicht ohne "
+         "seine Sperre weiter"},
         {"ende", 12,
          "das Programmende (Strg+Q, Schliessfeld, Signal) mit offenem Rechner, Währungsrechner, "
          "Aktienfenster "
@@ -1216,6 +1236,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    alten Jahres in einem Jahreswechsel, der das neue Jahr aufbaut\n"
                 "  --abbruch-ordnerwechsel die meisten Abbrüche der Art abbruch an einem Ordnerwechsel in den\n"
                 "                    Einstellungen oder an Mitternacht nach einem\n"
+                "  --ordner-mitnahme jeder Ordnerwechsel der Art ordner in einen leeren Ordner, mit einer Kopie\n"
+                "                    .beim-ende-gespeichert neben dem Jahr, die der Umzug mitnimmt\n"
                 "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
                 "  --spaeter-ohne-jahr die meisten Dateien der Art spaeter leer oder zu kurz, während das\n"
                 "                    Programm läuft\n"
@@ -1776,6 +1798,8 @@ int main(int argc, char** argv) {
         };
         std::optional<Ziel_zurueck> ziel_zurueck;
         QString ordner_ziel;
+        QString mitnahme; // the run's work laid beside the year before a move
+        std::optional<std::pair<QString, QByteArray>> spaeter_im_ziel; // a later year in the folder moved to
         QString uhr;
         bool mit_signal = false;
         // The kind "abbruch": at the start (the clock in the next year) or at midnight (without or
@@ -2137,7 +2161,8 @@ int main(int argc, char** argv) {
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
             // A refused year in half of them: the refusal is what a folder change must keep.
-            const int wahl = steuerung.ordner_abgelehnt ? 1 : z(3) == 0 ? 1 : z(3) == 0 ? 4 : z(4);
+            const bool mitnahme_gelenkt = schalter_da(argc, argv, "--ordner-mitnahme");
+            const int wahl = steuerung.ordner_abgelehnt ? 1 : mitnahme_gelenkt ? 2 : z(3) == 0 ? 1 : z(3) == 0 ? 4 : z(4);
             if (wahl == 0 || wahl == 4) {
                 // A good year (taken, or else kept as it is), or only a backup of the household
                 // (the move refuses a folder that holds one): the file stays as it was.
@@ -2175,6 +2200,19 @@ int main(int argc, char** argv) {
                 schuetzen(QStringLiteral("--ordner-geschuetzt"), ziel, kvb);
             } else if (wahl == 2) {
                 wie = QStringLiteral("leer");
+                // Half of them with a run's work kept beside the year, which the move takes along;
+                // a sixth with a later year of the household there that does not load, which
+                // refuses the move.
+                if (mitnahme_gelenkt || z(2) == 0) {
+                    mitnahme = zufall::mitnahme::legen(arbeitsjahr);
+                    wie += QStringLiteral(", daneben ") + mitnahme;
+                } else if (z(3) == 0) {
+                    QByteArray bytes = lies(arbeitsjahr);
+                    bytes.truncate(bytes.size() / 2);
+                    spaeter_im_ziel = {jahresdatei(ordner_ziel, w + 1), bytes};
+                    schreibe(spaeter_im_ziel->first, bytes);
+                    wie = QStringLiteral("nur mit dem späteren Jahr %1, abgeschnitten").arg(w + 1);
+                }
             } else {
                 wie = QStringLiteral("ohne Schreibrecht");
                 // Root writes everywhere: a folder in the year file's place keeps the year out.
@@ -2184,7 +2222,7 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--ordner"));
             arg(ordner_ziel);
             wie = ordner_ziel + QStringLiteral(" ") + wie;
-        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || abbruch_weg == 1 ||
+        } else if ((art == QStringLiteral("mitternacht") || art == QStringLiteral("sperre") || art == QStringLiteral("erststart") || abbruch_weg == 1 ||
                     abbruch_weg == 2 || abbruch_weg == 4 || spaeter_wann == 2) &&
                    QFileInfo(arbeitsjahr).isFile()) {
             // (Half of them a change of day.)
@@ -2198,7 +2236,7 @@ int main(int argc, char** argv) {
             // Unsteered too, 3 of 4 changes of day onto a day with bookings.
             const bool tag_gezogen = art == QStringLiteral("mitternacht") && !wechsel && (tag_gewoehnlich || z(4) != 0);
             const int wahl = spaeter_wann == 2                 ? 7
-                             : abbruch_weg == 4                 ? 0
+                             : abbruch_weg == 4 || art == QStringLiteral("erststart") ? 0
                              : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
                              : tag_mit_buchung || tag_gewoehnlich ? 6
@@ -2223,6 +2261,7 @@ int main(int argc, char** argv) {
                     QTemporaryDir abseits;
                     QStringList buchungen;
                     naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
+                    if (!abbruch_ordner.isEmpty()) zufall::abbruch::neues_jahr_von_aussen(abbruch_ordner);
                     const QString kopie = kopien + QStringLiteral("%1-neu-%2.kopie").arg(starts).arg(QFileInfo(neu).fileName());
                     schreibe(kopie, lies(jahresdatei(abseits.path() + QLatin1Char('/'), w + 1)));
                     stand.gespeichert[QFileInfo(neu).absoluteFilePath()] = buchungen;
@@ -2318,7 +2357,8 @@ int main(int argc, char** argv) {
             arg(danach);
             arg(QStringLiteral("--mitternacht"));
             arg(erwartung);
-        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende") && abbruch_weg < 0 && spaeter_wann < 0) {
+        } else if (art != QStringLiteral("signal") && art != QStringLiteral("ende") && art != QStringLiteral("sperrevoll") &&
+                   abbruch_weg < 0 && spaeter_wann < 0) {
             art = QStringLiteral("gewoehnlich");
         }
         if (!abbruch_wie.isEmpty()) wie = abbruch_wie + (wie.isEmpty() ? QString() : QStringLiteral(", ") + wie);
@@ -2339,13 +2379,34 @@ int main(int argc, char** argv) {
             const QDate heute = QDate::currentDate();
             uhr = datum_text(w, heute.month(), std::min(heute.day(), 28));
         }
+        if (art == QStringLiteral("sperrevoll")) {
+            arg(QStringLiteral("--sperre-voll"));
+            wie = QStringLiteral("voller Datenordner mit verlassener Sperre");
+        }
+        // A first start: no settings file; the preferences are given the data folder.
+        if (art == QStringLiteral("erststart")) {
+            if (ordner_ziel.isEmpty() && uhr.startsWith(QString::number(w))) {
+                QFile::remove(einstellungsdatei());
+                arg(QStringLiteral("--ordner"));
+                arg(daten);
+                // The main window untouched over midnight: no other window stands there.
+                if (text(argc, argv, "--nachtfenster").isEmpty()) {
+                    arg(QStringLiteral("--nachtfenster"));
+                    arg(QStringLiteral("aus"));
+                }
+                wie = QStringLiteral("ohne Einstellungsdatei, Ordner ") + daten + QStringLiteral(", ") + wie;
+            } else {
+                art = QStringLiteral("mitternacht");
+            }
+        }
         // The kinds done inside the program are counted there.
         if (art == QStringLiteral("kaputt") || art == QStringLiteral("uhr") ||
             art == QStringLiteral("gewoehnlich") || art == QStringLiteral("mitternacht") ||
-            art == QStringLiteral("sperre") || art == QStringLiteral("abbruch") || art == QStringLiteral("spaeter"))
+            art == QStringLiteral("sperre") || art == QStringLiteral("abbruch") || art == QStringLiteral("spaeter") ||
+            art == QStringLiteral("erststart") || art == QStringLiteral("sperrevoll"))
             ++gezaehlt[art];
         if (art == QStringLiteral("signal") || art == QStringLiteral("ende") ||
-            art == QStringLiteral("ordner") || mit_signal) {
+            art == QStringLiteral("ordner") || art == QStringLiteral("erststart") || mit_signal) {
             arg(QStringLiteral("--art"));
             arg(mit_signal ? QStringLiteral("signal") : art);
             if (art == QStringLiteral("signal") && steuerung.signal_aussen) arg(QStringLiteral("--signal-aussen"));
@@ -2492,6 +2553,12 @@ int main(int argc, char** argv) {
             stand.gespeichert.erase(ziel_zurueck->pfad);
             stand_schreiben(heim, stand);
         }
+        if (spaeter_im_ziel && zufall::mitnahme::spaeter_pruefen(spaeter_im_ziel->first, spaeter_im_ziel->second, ordner_ziel,
+                                                                 einstellungen_lesen().ordner) != 0)
+            ergebnis = 1;
+        if (!mitnahme.isEmpty())
+            if (zufall::mitnahme::pruefen(std::exchange(mitnahme, QString()), daten, ordner_ziel, einstellungen_lesen().ordner) != 0)
+                ergebnis = 1;
         // A folder changed to is kept; one not taken goes (after a kill, once the next start is checked).
         const QString zu_pruefen = abbruch_ziel.isEmpty() && abbruch_offen.isEmpty() ? ordner_ziel
                                    : abbruch_offen.isEmpty()                         ? std::exchange(abbruch_ziel, QString())

@@ -34,6 +34,7 @@
 #include "ui/household/haushalts_eingabe.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/model/dienstprogramme_jahre.h"
 #include "ui/household/haushalts_window.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
@@ -480,6 +481,7 @@ const KAVELO_daten* arbeitsjahr() {
 } // namespace
 
 void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
+    nachtfenster_meldung(text);
     if (!startjahr_geprueft_) startjahr_meldungen_ << text << erklaerung;
     // The refusal of a change of year, as the message or as what it says below a failed save.
     const QString abgelehnt = allgemeine_text_definitionen::k_txt_jahreswechsel_abgelehnt().section(QLatin1Char('%'), 0, 0);
@@ -812,6 +814,7 @@ void Treiber::schritt() {
     }
     if (!fenster_da()) return;
     if (neues_fenster_abwarten()) return;
+    if (vorgaben_.art == QStringLiteral("erststart") && erststart_handeln()) return;
     if (!vorgaben_.uhr_danach.isEmpty() && mitternacht_handeln()) return;
     if (vorgaben_.art == QStringLiteral("fremd") && fremd_handeln()) return;
     if (ordner_phase_ != 0) {
@@ -1844,7 +1847,10 @@ void Treiber::startjahr_pruefen() {
                       .arg(soll);
     const QString satz = App_texte::k_txt_neueres_jahr_im_ordner().arg(soll).arg(vorgaben_.einstellungsjahr);
     if (vorgaben_.erwartetes_jahr > vorgaben_.einstellungsjahr && vorgaben_.einstellungsjahr > 1900 &&
-        soll == vorgaben_.erwartetes_jahr && !startjahr_meldungen_.contains(satz))
+        soll == vorgaben_.erwartetes_jahr &&
+        // (A later year that does not follow on the settings' year says so behind the sentence.)
+        std::none_of(startjahr_meldungen_.begin(), startjahr_meldungen_.end(),
+                     [&satz](const QString& m) { return m.startsWith(satz); }))
         falsch << QStringLiteral("ohne die Meldung \"%1\"").arg(satz);
     ++arten_[QStringLiteral("startjahr_geprueft")];
     if (!falsch.isEmpty())

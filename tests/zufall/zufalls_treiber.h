@@ -336,6 +336,12 @@ private:
     int nachtfenster_vor_dem_sprung();
     bool nachtfenster_danach();
     void nachtfenster_pruefen(bool am_ende);
+    bool nachtfenster_tippen();
+    // The kind "erststart": the first start's preferences and the data found (zufall_erststart.cpp).
+    bool erststart_handeln();
+    int erststart_phase_ = 0;
+    int erststart_versuche_ = 0;
+    void nachtfenster_meldung(const QString& text);
     long long jetzt_ms_seit_sprung() const;
     // Called after each run of the main window's date-check timer: what the program then holds
     // and shows, once the clock has jumped.

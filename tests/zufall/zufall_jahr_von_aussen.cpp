@@ -468,19 +468,23 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
             if (const QString l = ueber_diese(T::k_txt_auftraege_fehlen(), g.text); !l.isEmpty()) auftraege.append({l, true, g.ok});
         }
         // What differs afterwards was asked about with that amount and not taken; what was not
-        // taken still differs so.
+        // taken still differs so. The last answer counts: a later start asks again what an
+        // earlier one left (or its end signal answered for nobody).
         const auto abgleichen = [&](const QList<Genannt>& genannt, const QStringList& danach, const QString& was,
                                     const QString& ja, const QString& nein) {
+            const auto zuletzt = [&](const QString& e) {
+                const auto g = std::find_if(genannt.rbegin(), genannt.rend(), [&](const Genannt& n) { return in_liste(n.liste, e); });
+                return g == genannt.rend() ? nullptr : &*g;
+            };
             for (const QString& e : danach) {
-                const auto g = std::find_if(genannt.begin(), genannt.end(), [&](const Genannt& n) { return in_liste(n.liste, e); });
-                const bool abgelehnt = std::any_of(genannt.begin(), genannt.end(),
-                                                   [&](const Genannt& n) { return n.frage && !n.ja && in_liste(n.liste, e); });
+                const Genannt* g = zuletzt(e);
+                const bool abgelehnt = g && g->frage && !g->ja;
                 if (!abgelehnt)
                     falsch << QStringLiteral("%1 %2 zwischen den Jahren %3 und %4, %5")
                                   .arg(was, e)
                                   .arg(spaeteres - 1)
                                   .arg(spaeteres)
-                                  .arg(g == genannt.end() ? QStringLiteral("ohne dass eine Meldung es nennt")
+                                  .arg(!g             ? QStringLiteral("ohne dass eine Meldung es nennt")
                                        : g->frage         ? QStringLiteral("obwohl die Frage danach mit \"%1\" beantwortet wurde").arg(ja)
                                                           : QStringLiteral("obwohl eine Meldung sagt, es sei übertragen"));
             }
@@ -488,7 +492,7 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
             for (const Genannt& n : genannt)
                 if (n.frage && !n.ja)
                     for (const QString& e : n.liste.split(QStringLiteral(", ")))
-                        if (!danach.contains(e))
+                        if (zuletzt(e) == &n && !danach.contains(e))
                             falsch << QStringLiteral("%1 %2 ist nach \"%3\" nicht mehr so im Jahr %4").arg(was, e, nein).arg(spaeteres);
         };
         abgleichen(bestand, bestandsunterschiede(*alt, *neu), QStringLiteral("der Unterschied der Bestände"),

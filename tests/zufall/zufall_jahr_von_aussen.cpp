@@ -480,19 +480,24 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
             if (const QString l = ueber_diese(T::k_txt_auftraege_fehlen(), g.text); !l.isEmpty()) auftraege.append({l, true, g.ok, i});
         }
         // What differs afterwards was asked about with that amount and not taken; what was not
-        // taken still differs so.
+        // taken still differs so. The last answer counts: a later start asks again what an
+        // earlier one left (or its end signal answered for nobody).
         const auto abgleichen = [&](const QList<Genannt>& genannt, const QStringList& danach, const QString& was,
                                     const QString& ja, const QString& nein) {
+            const auto zuletzt = [&](const QString& e) {
+                const auto g = std::find_if(genannt.rbegin(), genannt.rend(), [&](const Genannt& n) { return in_liste(n.liste, e); });
+                return g == genannt.rend() ? nullptr : &*g;
+            };
             for (const QString& e : danach) {
                 const auto g = std::find_if(genannt.begin(), genannt.end(), [&](const Genannt& n) { return in_liste(n.liste, e); });
-                const bool abgelehnt = std::any_of(genannt.begin(), genannt.end(),
-                                                   [&](const Genannt& n) { return n.frage && !n.ja && in_liste(n.liste, e); });
+                const Genannt* letzt = zuletzt(e);
+                const bool abgelehnt = letzt && letzt->frage && !letzt->ja;
                 if (!abgelehnt && !(g != genannt.end() && !g->frage && g->stelle < letzte_fuer_niemand(gesehen)))
                     falsch << QStringLiteral("%1 %2 zwischen den Jahren %3 und %4, %5")
                                   .arg(was, e)
                                   .arg(spaeteres - 1)
                                   .arg(spaeteres)
-                                  .arg(g == genannt.end() ? QStringLiteral("ohne dass eine Meldung es nennt")
+                                  .arg(!g             ? QStringLiteral("ohne dass eine Meldung es nennt")
                                        : g->frage         ? QStringLiteral("obwohl die Frage danach mit \"%1\" beantwortet wurde").arg(ja)
                                                           : QStringLiteral("obwohl eine Meldung sagt, es sei übertragen"));
             }

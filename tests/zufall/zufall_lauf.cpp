@@ -1589,6 +1589,7 @@ int main(int argc, char** argv) {
         vorgaben.fremde_tage = text(argc, argv, "--fremde-tage").split(QLatin1Char(','), Qt::SkipEmptyParts);
         vorgaben.erwartetes_jahr = static_cast<int>(zahl(argc, argv, "--erwartetes-jahr", "", 0));
         vorgaben.einstellungsjahr = static_cast<int>(zahl(argc, argv, "--einstellungsjahr", "", 0));
+        vorgaben.start = static_cast<int>(zahl(argc, argv, "--start", "", 0));
         vorgaben.abbruch_ordner = static_cast<int>(zahl(argc, argv, "--abbruch-ordnerweg", "", 0));
         vorgaben.erwarteter_ordner = text(argc, argv, "--erwarteter-ordner");
         const int ergebnis = programmlauf(argc, argv, vorgaben);
@@ -2445,6 +2446,8 @@ int main(int argc, char** argv) {
         }
         arg(QStringLiteral("--einstellungsjahr"));
         arg(QString::number(einstellungen.jahr));
+        arg(QStringLiteral("--start"));
+        arg(QString::number(starts));
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
                 return std::strcmp(a.name, "signal") == 0 && a.gewicht == 0;
             }))

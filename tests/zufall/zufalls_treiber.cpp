@@ -1391,7 +1391,9 @@ void Treiber::buchung_tippen(Haushalts_eingabe* eingabe, QDate datum) {
     ++getippte_buchungen_;
     const QString texte[] = {QStringLiteral("Zufall %1"), QString::fromUtf8("Bäckerei Größe %1"),
                              QString::fromUtf8("Łódź Café %1")};
-    const QString text = texte[zufall(std::size(texte))].arg(getippte_buchungen_);
+    const QString nummer = vorgaben_.start > 0 ? QStringLiteral("%1.%2").arg(vorgaben_.start).arg(getippte_buchungen_)
+                                               : QString::number(getippte_buchungen_);
+    const QString text = texte[zufall(std::size(texte))].arg(nummer);
     // The amount in the forms a user types: with cents, with the thousands mark, whole euros.
     const int euro = zufall(2) == 0 ? 1000 + zufall(19000) : 1 + zufall(2000);
     const int cent = zufall(100);

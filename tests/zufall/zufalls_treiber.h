@@ -85,6 +85,9 @@ struct Vorgaben {
     // settings' year (einstellungsjahr); 0: not checked.
     int erwartetes_jahr = 0;
     int einstellungsjahr = 0;
+    // The start's number in the run (0: a start of its own), in the texts of typed bookings:
+    // a booking of an earlier start, in a year loaded later, does not pass for this one's.
+    int start = 0;
     // The kind "mitternacht": the window open over the jump (zufall_fenster_mitternacht.cpp),
     // by its name; empty: drawn by weight, "aus": none.
     QString nachtfenster;

@@ -497,8 +497,8 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
                                   .arg(was, e)
                                   .arg(spaeteres - 1)
                                   .arg(spaeteres)
-                                  .arg(!g             ? QStringLiteral("ohne dass eine Meldung es nennt")
-                                       : g->frage         ? QStringLiteral("obwohl die Frage danach mit \"%1\" beantwortet wurde").arg(ja)
+                                  .arg(!letzt         ? QStringLiteral("ohne dass eine Meldung es nennt")
+                                       : letzt->frage     ? QStringLiteral("obwohl die Frage danach mit \"%1\" beantwortet wurde").arg(ja)
                                                           : QStringLiteral("obwohl eine Meldung sagt, es sei übertragen"));
             }
             if (nein.isEmpty()) return;

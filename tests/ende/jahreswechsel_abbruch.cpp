@@ -224,20 +224,9 @@ int abbruch(int argc, char** argv, const QString& weg, int vor)
                 zaehlen = true;
                 // "Datei", "Einstellungen"; the folder chosen with its button, "Ja" at the found-data
                 // question, Ok.
-                pruefen(menue_leiste::waehlen(hauptfenster(), {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}),
-                        QStringLiteral("die Einstellungen gehen nicht auf"));
-                auto* e = qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
-                if (!e) {
-                    melden(QStringLiteral("die Einstellungen stehen nicht"));
-                    std::_Exit(2);
-                }
-                QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
-                pruefen(e->Verzeichnis->text() == zweiter_ordner(), QStringLiteral("der Ordner ist nicht gewählt"));
-                QTimer::singleShot(0, [] {
-                    if (gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz())
-                        QTest::mouseClick(frage->PushButton2, Qt::LeftButton);
-                });
-                QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+                const QString gewaehlt =
+                    echter_lauf::ordner_waehlen_und_nehmen(*echter_lauf::einstellungen_oeffnen(hauptfenster()));
+                pruefen(gewaehlt == zweiter_ordner(), QStringLiteral("der Ordner ist nicht gewählt"));
                 pruefen(Felder_dim::grunddatei_pfad == zweiter_ordner() && arbeitsjahr() == k_altes_jahr,
                         QStringLiteral("der Ordnerwechsel arbeitet nicht in %1 im alten Jahr").arg(zweiter_ordner()));
                 sobald([] { return Einstellungen::offen() == nullptr; }, mitternacht);

@@ -32,6 +32,7 @@
 #include "core/model/kavelo_daten_texte.h"
 #include "core/program/hauptfenster_timer.h"
 #include "support/jahresdatei_bytes.h"
+#include "support/echter_lauf.h"
 #include "support/menue_leiste.h"
 #include "support/schluesselbund_fake.h"
 #include "support/start_dateien.h"
@@ -1052,19 +1053,8 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, &app, [ziel, grund] {
                 Haushalts_window* haupt = hauptfenster_abwarten();
                 const QString vorher = Felder_dim::grunddatei_pfad;
-                pruefen(menue_leiste::waehlen(haupt, {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}),
-                        QStringLiteral("die Einstellungen gehen nicht auf"));
-                auto* e = qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
-                if (!e) {
-                    melden(QStringLiteral("die Einstellungen stehen nicht"));
-                    std::_Exit(2);
-                }
-                QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
-                QTimer::singleShot(0, [] {
-                    if (gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz())
-                        QTest::mouseClick(frage->PushButton2, Qt::LeftButton);
-                });
-                QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+                pruefen(echter_lauf::ordner_waehlen_und_nehmen(*echter_lauf::einstellungen_oeffnen(haupt)) == ziel,
+                        QStringLiteral("der Ordner ist nicht gewählt"));
                 const QString gesagt = App_texte::k_txt_ordner_nicht_reserviert().arg(ziel);
                 pruefen(meldungstexte.contains(gesagt) && erklaerungen.value(meldungstexte.indexOf(gesagt)) == grund,
                         QStringLiteral("der Wechsel sagt \"%1\" / \"%2\" statt \"%3\" / \"%4\"")

@@ -347,22 +347,8 @@ int computer_a(int argc, char** argv, const Zeile& z, const QString& b_2027, con
                 zum_ende();
                 return;
             }
-            // "Datei", "Einstellungen"; the folder chosen with its button, "Ja" at the found-data
-            // question, Ok.
-            pruefen(menue_leiste::waehlen(hauptfenster(), {QStringLiteral("Datei"), QStringLiteral("Einstellungen")}),
-                    QStringLiteral("die Einstellungen gehen nicht auf"));
-            auto* e = qobject_cast<Einstellungen*>(menue_leiste::offenes_fenster<Einstellungen>());
-            if (!e) {
-                melden(QStringLiteral("die Einstellungen stehen nicht"));
-                std::_Exit(2);
-            }
-            QTest::mouseClick(e->Verzeichniswahl, Qt::LeftButton);
-            pruefen(e->Verzeichnis->text() == ziel, QStringLiteral("der Ordner ist nicht gewählt"));
-            QTimer::singleShot(0, [] {
-                if (gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz())
-                    QTest::mouseClick(frage->PushButton2, Qt::LeftButton);
-            });
-            QTest::mouseClick(e->eingabe_ok, Qt::LeftButton);
+            const QString gewaehlt = echter_lauf::ordner_waehlen_und_nehmen(*echter_lauf::einstellungen_oeffnen(hauptfenster()));
+            pruefen(gewaehlt == ziel, QStringLiteral("der Ordner ist nicht gewählt"));
             sobald([] { return Einstellungen::offen() == nullptr; }, zum_ende);
         });
     });

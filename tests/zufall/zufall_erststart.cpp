@@ -37,14 +37,16 @@ bool Treiber::erststart_handeln() {
         mitternacht_bei_ = std::min(mitternacht_bei_, aktionen_.load());
         return false;
     }
-    // After "Ja" the preferences close by themselves once the data are loaded.
+    // After "Ja" the preferences close by themselves once the data are loaded. The step ends
+    // here: an action in the main window before the check (an editing window stops the timer)
+    // would leave it untouched no more.
     if (erststart_phase_ == 2) {
         if ((e || QApplication::activeModalWidget()) && ++erststart_versuche_ < 2000) return true;
         erststart_phase_ = 3;
         erststart_versuche_ = 0;
         protokoll(QStringLiteral("-- der erste Start %1").arg(e ? QStringLiteral("steht noch in den Einstellungen")
                                                                  : QStringLiteral("ist durch die Einstellungen")));
-        return false;
+        return true;
     }
     if (erststart_phase_ == 0) {
         if (!e || !Felder_dim::neuer_start || !e->Verzeichniswahl->isVisible()) return true;
@@ -74,7 +76,7 @@ bool Treiber::erststart_handeln() {
         return true;
     }
     erststart_phase_ = 3;
-    return false;
+    return true;
 }
 
 } // namespace zufall

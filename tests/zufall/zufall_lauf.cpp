@@ -86,6 +86,8 @@ namespace KD = Konstanten_definitionen;
 
 // No other program runs on the run's files: a start told so was refused by its own lock.
 bool laeuft_schon_gemeldet = false;
+// The start refused for a lock it cannot write, with the reason in words.
+bool sperre_fehlt_gemeldet = false;
 
 // The program's message boxes; the file choosers answer at once: a name in the run's own
 // HOME, or cancelled.
@@ -110,6 +112,7 @@ struct Laufmeldungen final : meldungen::Dienst {
         zufall::meldung_festhalten(zeile);
         treiber.meldung_gesehen(d.text, d.erklaerung);
         if (d.text == App_texte::k_txt_laeuft_schon()) laeuft_schon_gemeldet = true;
+        if (d.text == App_texte::k_txt_sperre_fehlt() && !d.erklaerung.isEmpty()) sperre_fehlt_gemeldet = true;
         // The program's report of an error it did not handle is a failure wherever it comes.
         if (d.text == Transl::C01570471() || d.text == Transl::C04903197())
             treiber.fehlschlagen(QStringLiteral("ZUFALL-INTERNER-FEHLER: das Programm meldet einen inneren Fehler: ") +
@@ -942,6 +945,13 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                              [&treiber] { treiber.speichern_gewaehlt(!ungespeicherte_daten().isEmpty()); });
         treiber.starten();
         code = app.starten();
+        // The full folder is also the program's own (the settings named no other): its per-user
+        // lock cannot be written either, and the start ends before its loop, having said why.
+        if (code == 1 && sperre_fehlt_gemeldet && schalter_da(argc, argv, "--sperre-voll")) {
+            std::printf("ZUFALL-HINWEIS: der Start endete vor seiner Schleife, weil die Sperre des Programms "
+                        "im vollen Ordner nicht geschrieben werden kann (mit dem Grund gemeldet)\n");
+            code = 0;
+        }
         // A start that ended before its midnight leaves the new year's file as if it had come.
         treiber.neues_jahr_pflanzen();
         // What the program left unsaved, taken before this run loads any file: a load fills the

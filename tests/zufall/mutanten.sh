@@ -9,7 +9,8 @@
 # Usage: tests/zufall/mutanten.sh [AKTIONEN [NAME...]]   (AKTIONEN 2000; NAME: the mutants, all)
 # Environment: LAEUFE (4), SAAT (9001), PARALLEL (2), ZUFALL_OPTIONEN (further options of every
 # run, e.g. "--ohne sperre"), MUTANTEN_ORDNER (build/mutanten), MUTANTEN_OHNE_SCHWERPUNKT=1
-# (every kind at its usual weight instead of each mutant's kinds weighted up), JOBS.
+# (every kind at its usual weight instead of each mutant's kinds weighted up), JOBS,
+# MUTANTEN_KONTROLLE (the log folder of a control already run on the same seeds and actions).
 # tests/zufall/mutanten.sh --liste names the mutants.
 set -u
 wurzel=$(cd "$(dirname "$0")/../.." && pwd)
@@ -203,7 +204,14 @@ laufen() {
 kopieren
 echo "Kontrolle ohne Mutante, dann je Mutante $aktionen Aktionen in $laeufe Läufen ab Saat $saat:"
 bauen || { echo "Die Kopie baut nicht (siehe $ordner/bau.txt)"; exit 2; }
-laufen kontrolle "" || echo "  (die Kontrolle scheitert schon: die Fehlschläge der Mutanten sind mit ihr zu vergleichen)"
+if [ -n "${MUTANTEN_KONTROLLE:-}" ]; then
+  # The control of another series on the same seeds and actions (a measurement split over several
+  # folders side by side runs it once).
+  rm -rf "$ordner/laeufe-kontrolle" && cp -r "$MUTANTEN_KONTROLLE" "$ordner/laeufe-kontrolle"
+  echo "kontrolle: die aus $MUTANTEN_KONTROLLE"
+else
+  laufen kontrolle "" || echo "  (die Kontrolle scheitert schon: die Fehlschläge der Mutanten sind mit ihr zu vergleichen)"
+fi
 entgangen=0
 for m in "${mutanten[@]}"; do
   IFS='@' read -r name funktion aenderung schwerpunkt eigen was <<<"$m"

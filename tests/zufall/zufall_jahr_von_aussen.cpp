@@ -27,6 +27,8 @@ namespace zufall::von_aussen {
 namespace {
 
 QString mitschrift_;
+// The later year of a question over two years that an end signal closed in this start (0: none).
+int fuer_niemand_gefragt_ = 0;
 
 struct Gesehen {
     QString text;
@@ -360,6 +362,11 @@ QString name(Datei d) {
 void meldungen_mitschreiben(const QString& datei) { mitschrift_ = datei; }
 
 void meldung(const QString& text, const QString& erklaerung, bool ok, bool nach_signal) {
+    namespace T = allgemeine_text_definitionen;
+    if (nach_signal)
+        for (const QString& vorlage : {T::k_txt_auftraege_fehlen(), T::k_txt_vortrag_unsicher()})
+            if (const QStringList t = teile_der_vorlage(vorlage, text, 3); t.size() == 3 && t[0].toInt() == t[1].toInt() + 1)
+                fuer_niemand_gefragt_ = std::max(fuer_niemand_gefragt_, t[0].toInt());
     if (mitschrift_.isEmpty()) return;
     QFile f(mitschrift_);
     if (!f.open(QIODevice::Append)) return;
@@ -530,6 +537,25 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
         std::printf("ZUFALL-%s\n", qPrintable(f.startsWith(QStringLiteral("ZWEI-")) ? f : QStringLiteral("SPAETER: ") + f));
     std::fflush(stdout);
     return falsch.isEmpty() ? 0 : 1;
+}
+
+int einstellungsjahr_pruefen(int einstellungsjahr, int arbeitsjahr, bool alles_gespeichert) {
+    QString falsch;
+    if (fuer_niemand_gefragt_ > 0 && einstellungsjahr >= fuer_niemand_gefragt_)
+        falsch = QStringLiteral("eine Frage über die Jahre %1 und %2 beantwortete niemand (ein Endesignal), und die "
+                                "Einstellungen nennen das Jahr %3: der nächste Start fragt nicht wieder")
+                     .arg(fuer_niemand_gefragt_ - 1)
+                     .arg(fuer_niemand_gefragt_)
+                     .arg(einstellungsjahr);
+    else if (fuer_niemand_gefragt_ == 0 && alles_gespeichert && arbeitsjahr > 1900 && einstellungsjahr != arbeitsjahr)
+        falsch = QStringLiteral("alles gespeichert, jede Frage von jemandem beantwortet, und die Einstellungen nennen das "
+                                "Jahr %1 statt des Arbeitsjahres %2")
+                     .arg(einstellungsjahr)
+                     .arg(arbeitsjahr);
+    if (falsch.isEmpty()) return 0;
+    std::printf("ZUFALL-EINSTELLUNGSJAHR: %s\n", qPrintable(falsch));
+    std::fflush(stdout);
+    return 1;
 }
 
 QStringList behaltene(const QString& datenordner) {

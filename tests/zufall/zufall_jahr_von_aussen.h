@@ -37,6 +37,12 @@ void meldung(const QString& text, const QString& erklaerung, bool ok, bool nach_
 // amount (ZUFALL-ZWEI-BESTAND); no year's day moved back (ZUFALL-ZWEI-TAG); what a question nobody
 // answered named is asked again at the next start or is in the year (ZUFALL-ZWEI-NACHFRAGE). niemand, when given, is set where a
 // question over these two years was answered by nobody and no later start asked it again yet.
+// At a start's end, the year line 0 of the settings names: where an end signal closed a question
+// over a later year and the year before it, an earlier year than that later one (the next start
+// asks again); else, where every year and the settings reached their files, the working year.
+// (The questions are those meldung() saw in this start.) The count of faults.
+int einstellungsjahr_pruefen(int einstellungsjahr, int arbeitsjahr, bool alles_gespeichert);
+
 struct Zwei;
 int pruefen(const QString& meldungen, Datei art, const QString& datei, const QString& kopie, const QString& datenordner,
             int arbeitsjahr, bool hauptfenster, bool ueberschrieben, const Zwei* zwei = nullptr, bool* niemand = nullptr);

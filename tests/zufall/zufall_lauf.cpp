@@ -1121,6 +1121,16 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                     break;
                 }
         }
+        // The settings' year against the working year and the questions of a road into a later
+        // year: held at the year before while one of them was nobody's, else the working year once
+        // a start's end without a signal saved everything.
+        {
+            const KAVELO_daten* jahr = Felder_dim::haushalts_daten.empty() ? nullptr : Felder_dim::haushalts_daten.front().get();
+            const bool alles_gespeichert = code == 0 && jahr && !jahr->laden_fehlgeschlagen && treiber.hauptfenster_gesehen() &&
+                                           treiber.gesendetes_signal() == 0 && !treiber.schreiben_gesperrt() &&
+                                           ungespeichert.isEmpty();
+            fehler += zufall::von_aussen::einstellungsjahr_pruefen(nachher.jahr, jahr ? jahr->gueltiges_jahr : 0, alles_gespeichert);
+        }
         if (fehler > 0 || code != 0) zufall::protokoll_ausgeben();
         std::fflush(stdout);
     }

@@ -186,11 +186,11 @@ struct Laufmeldungen final : meldungen::Dienst {
     }
 };
 
-// The item sums of a year made here, whose bookings went in as loaded ones: those its bookings add
-// up to, as in a year the program booked.
+// The item sums and account balances of a year made here, whose bookings went in as loaded ones:
+// those its bookings add up to, as in a year the program booked.
 void summen_aus_buchungen(KAVELO_daten& d) {
     const std::unique_ptr<KAVELO_daten> kopie = summen_nachrechnung::kopie(d);
-    summen_nachrechnung::angleichen(*kopie, d, summen_nachrechnung::Teil::haushalt, true);
+    summen_nachrechnung::angleichen(*kopie, d, summen_nachrechnung::Teil::alles, true);
 }
 
 // Settings and a year file of the calendar year as the first start and some weeks of work

@@ -403,6 +403,47 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr) {
     return liste;
 }
 
+// Whether the year keeps a booking on a household item it lacks (its line lost at a load in
+// part): the stored totals of expenses and income count it, the recount cannot (it does not know
+// whether the item was one of income), and the item's own sums went with its line.
+bool bucht_auf_fehlenden_posten(const KAVELO_daten& jahr) {
+    return std::any_of(jahr.index_feld.begin(), jahr.index_feld.end(), [&jahr](const auto& b) {
+        return b && b->haushaltstyp > 0 && b->datum >= jahr.min_datum && b->datum <= jahr.max_datum &&
+               jahr.nr_zu_index(Konstanten_definitionen::k_haus, b->haushaltstyp) == 0;
+    });
+}
+
+// Each account's stored balances against those of the recount (its stored opening, day 0, plus
+// its bookings, in the account's currency): the balance at the end of each day up to the year's
+// day, where the program reads its month ends and today's balance from. Later days hold what the
+// year had when it last reached them; the year's credits and debits also count the carried
+// difference to the closing of the year before, which no booking holds; an investment or depot
+// account's days are its holdings at their prices.
+void kontostaende_gegen_buchungen(const KAVELO_daten& kopie, const KAVELO_daten& jahr,
+                                  std::map<QString, Summenabweichung>& falsch) {
+    namespace KD = Konstanten_definitionen;
+    const int heute = std::clamp(jahr.aktuelles_jul_datum, 0, 360);
+    const auto wert = [](const std::vector<double>& v, int j) {
+        return j >= 0 && static_cast<std::size_t>(j) < v.size() ? v[static_cast<std::size_t>(j)] : 0.0;
+    };
+    for (std::size_t i = 1; i < std::min(kopie.konton.size(), jahr.konton.size()); ++i) {
+        const auto& q = kopie.konton[i];
+        const auto& z = jahr.konton[i];
+        if (!q || !z || q->nr != z->nr || z->kontohaus_art >= KD::k_typ_invest_konto || q->zinsen.empty() ||
+            z->zinsen.empty())
+            continue;
+        const auto& soll = q->zinsen.front().zinssummen;
+        const auto& ist = z->zinsen.front().zinssummen;
+        // The first day that differs (a booking moves every day after its own).
+        for (int tag = 0; tag <= heute; ++tag)
+            if (std::abs(wert(soll, tag) - wert(ist, tag)) >= 0.01 - 1e-9) {
+                falsch[QStringLiteral("Konto \"%1\" Stand am Tag %2").arg(z->namen.value(0)).arg(tag)] = {
+                    wert(ist, tag), wert(soll, tag)};
+                break;
+            }
+    }
+}
+
 std::map<QString, Summenabweichung> summen_gegen_buchungen(const KAVELO_daten& jahr) {
     std::map<QString, Summenabweichung> falsch;
     std::unique_ptr<KAVELO_daten> kopie;
@@ -418,7 +459,8 @@ std::map<QString, Summenabweichung> summen_gegen_buchungen(const KAVELO_daten& j
             if (std::abs(a - b) >= 0.01 - 1e-9) falsch[QStringLiteral("%1 Monat %2").arg(was).arg(m)] = {b, a};
         }
     };
-    for (std::size_t i = 0; i < std::min(kopie->haushaltn.size(), jahr.haushaltn.size()); ++i) {
+    const bool ohne_gesamtsummen = bucht_auf_fehlenden_posten(jahr);
+    for (std::size_t i = ohne_gesamtsummen ? 2 : 0; i < std::min(kopie->haushaltn.size(), jahr.haushaltn.size()); ++i) {
         const auto& q = kopie->haushaltn[i];
         const auto& z = jahr.haushaltn[i];
         if (!q || !z) continue;
@@ -430,6 +472,7 @@ std::map<QString, Summenabweichung> summen_gegen_buchungen(const KAVELO_daten& j
             reihe(QStringLiteral("%1 Unterposten %2").arg(name).arg(k), q->untertypsummen[k],
                   k < z->untertypsummen.size() ? z->untertypsummen[k] : std::vector<double>());
     }
+    kontostaende_gegen_buchungen(*kopie, jahr, falsch);
     return falsch;
 }
 

@@ -1199,7 +1199,8 @@ std::vector<Art> arten_vorgabe() {
          "ein erster Start ohne Einstellungsdatei: in den Einstellungen der Datenordner des Haushalts über "
          "seinen Knopf, \"Ja\" zu den gefundenen gültigen Daten, dann das Hauptfenster unberührt über "
          "Mitternacht (Jahreswechsel); geprüft wie in mitternacht: das Datum im Hauptfenster folgt, die "
-         "fälligen Daueraufträge gebucht"},
+         "fälligen Daueraufträge gebucht; die Hälfte in einen leeren Ordner durch die Einrichtung, über ein "
+         "Monatsende, dann eine Buchung im Hauptfenster mit dem Tag \"1\": am Ersten des neuen Monats"},
         {"sperrevoll", 16,
          "ein Start über der Sperre eines abgestürzten Programms in einem vollen Datenordner (ein eigener "
          "kleiner Datenträger dieses Starts); erwartet: nicht \"läuft bereits\", der Start geht nicht ohne "
@@ -1246,6 +1247,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    alten Jahres in einem Jahreswechsel, der das neue Jahr aufbaut\n"
                 "  --abbruch-ordnerwechsel die meisten Abbrüche der Art abbruch an einem Ordnerwechsel in den\n"
                 "                    Einstellungen oder an Mitternacht nach einem\n"
+                "  --erststart-einrichtung jeder erste Start der Art erststart in einen leeren Ordner, durch die\n"
+                "                    Einrichtung, dann über ein Monatsende und eine Buchung mit dem Tag \"1\"\n"
                 "  --ordner-mitnahme jeder Ordnerwechsel der Art ordner in einen leeren Ordner, mit einer Kopie\n"
                 "                    .beim-ende-gespeichert neben dem Jahr, die der Umzug mitnimmt\n"
                 "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
@@ -2088,6 +2091,12 @@ int main(int argc, char** argv) {
                 arg(spaeter_pruefen->kopie);
             }
         }
+        // Half of the first starts (steered: all) choose an empty folder and go through the setup,
+        // the clock then over a month's end.
+        const bool einrichtung = art == QStringLiteral("erststart") && ordner_ziel.isEmpty() &&
+                                 (schalter_da(argc, argv, "--erststart-einrichtung") || z(2) == 0);
+        // (Its settings as they stand before this start.)
+        const QByteArray einrichtung_einstellungen = einrichtung ? lies(einstellungsdatei()) : QByteArray();
         if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
             // A fourth of them: a damaged file of the next year, with the clock in it.
             // (Steered by --verweis-zeile: the working year, whose file the start loads.)
@@ -2247,6 +2256,7 @@ int main(int argc, char** argv) {
             // Unsteered too, 3 of 4 changes of day onto a day with bookings.
             const bool tag_gezogen = art == QStringLiteral("mitternacht") && !wechsel && (tag_gewoehnlich || z(4) != 0);
             const int wahl = spaeter_wann == 2                 ? 7
+                             : einrichtung                      ? 6
                              : abbruch_weg == 4 || art == QStringLiteral("erststart") ? 0
                              : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
@@ -2351,6 +2361,8 @@ int main(int argc, char** argv) {
                     }
                     if (!tage.isEmpty()) tag = tage[z(static_cast<int>(tage.size()))];
                 }
+                // (The setup road: the last day of a month before December.)
+                if (einrichtung) tag = QDate(w, 1 + z(11), 1).addMonths(1).addDays(-1);
                 if (tag.addDays(1).day() == 31) tag = tag.addDays(1);
                 uhr = datum_text(w, tag.month(), tag.day());
                 const QDate morgen = tag.addDays(1);
@@ -2395,17 +2407,24 @@ int main(int argc, char** argv) {
             wie = QStringLiteral("voller Datenordner mit verlassener Sperre");
         }
         // A first start: no settings file; the preferences are given the data folder.
+        QString einrichtung_ordner;
         if (art == QStringLiteral("erststart")) {
             if (ordner_ziel.isEmpty() && uhr.startsWith(QString::number(w))) {
+                // The setup road: an empty folder of its own, the settings back after the start.
+                if (einrichtung) {
+                    einrichtung_ordner = heim + QStringLiteral("/Einrichtung-%1/").arg(starts);
+                    QDir().mkpath(einrichtung_ordner);
+                }
                 QFile::remove(einstellungsdatei());
                 arg(QStringLiteral("--ordner"));
-                arg(daten);
+                arg(einrichtung ? einrichtung_ordner : daten);
                 // The main window untouched over midnight: no other window stands there.
                 if (text(argc, argv, "--nachtfenster").isEmpty()) {
                     arg(QStringLiteral("--nachtfenster"));
                     arg(QStringLiteral("aus"));
                 }
-                wie = QStringLiteral("ohne Einstellungsdatei, Ordner ") + daten + QStringLiteral(", ") + wie;
+                wie = QStringLiteral("ohne Einstellungsdatei, Ordner ") + (einrichtung ? einrichtung_ordner + QStringLiteral(" leer, Einrichtung") : daten) +
+                      QStringLiteral(", ") + wie;
             } else {
                 art = QStringLiteral("mitternacht");
             }
@@ -2530,6 +2549,16 @@ int main(int argc, char** argv) {
                 std::printf("ZUFALL-SPERRE: nach dem Programmende liegt noch %s\n", qPrintable(sperre));
                 ergebnis = 1;
             }
+        }
+        // After the setup road the run goes on with its own settings and folder.
+        if (!einrichtung_ordner.isEmpty()) {
+            schreibe(einstellungsdatei(), einrichtung_einstellungen);
+            ordner_entfernen(einrichtung_ordner);
+            stand = stand_lesen(heim);
+            for (auto it = stand.gespeichert.begin(); it != stand.gespeichert.end();)
+                it = it->first.startsWith(QFileInfo(einrichtung_ordner).absoluteFilePath()) ? stand.gespeichert.erase(it)
+                                                                                             : std::next(it);
+            stand_schreiben(heim, stand);
         }
         // The damaged year back as it was before, with what it held then expected again; so too
         // the copy a folder change made of it in the folder the settings now name.

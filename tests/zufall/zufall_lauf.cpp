@@ -938,6 +938,26 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                 if (vorher || treiber.getippte_buchungen() > 0) treiber.neues_jahr_pflanzen();
             };
         zufall::von_aussen::meldungen_mitschreiben(text(argc, argv, "--meldungen-mitschreiben"));
+        // The kind "ordner" over a working year read in part: its files before and after the move.
+        zufall::mitnahme::Teilweise teilweise;
+        const auto ordner_teilweise = paare(argc, argv, "--ordner-teilweise");
+        const bool teilweise_haken = !ordner_teilweise.isEmpty() && !zufall::vor_dem_ordnerwechsel;
+        if (teilweise_haken) {
+            const QString mitschrift = text(argc, argv, "--meldungen-mitschreiben");
+            if (mitschrift.isEmpty()) zufall::von_aussen::meldungen_mitschreiben(ordner_teilweise[0].second);
+            teilweise.alt = ordner_teilweise[0].first;
+            teilweise.meldungen = mitschrift.isEmpty() ? ordner_teilweise[0].second : mitschrift;
+            teilweise.neu = QDir(text(argc, argv, "--ordner")).absoluteFilePath(QFileInfo(teilweise.alt).fileName());
+            zufall::vor_dem_ordnerwechsel = [&teilweise] {
+                const auto& jahre = Felder_dim::haushalts_daten;
+                const KAVELO_daten* j = jahre.empty() ? nullptr : jahre.front().get();
+                zufall::mitnahme::teilweise_vorher(teilweise, j && !j->nicht_gelesene_zeilen.empty());
+            };
+            zufall::nach_dem_ordnerwechsel = [&teilweise, &treiber] {
+                if (zufall::mitnahme::teilweise_pruefen(teilweise, Felder_dim::grunddatei_pfad) != 0)
+                    treiber.fehlschlagen(QStringLiteral("ZUFALL-MITNAHME: der Umzug über dem nur teilweise gelesenen Jahr (oben)"));
+            };
+        }
 
         // After the program's own handler of "Speichern", which has saved by then.
         if (QAction* speichern = App::menue_leiste()->eintrag(QStringLiteral("MenDatSpeichern")))
@@ -945,6 +965,10 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                              [&treiber] { treiber.speichern_gewaehlt(!ungespeicherte_daten().isEmpty()); });
         treiber.starten();
         code = app.starten();
+        if (teilweise_haken) {
+            zufall::vor_dem_ordnerwechsel = nullptr;
+            zufall::nach_dem_ordnerwechsel = nullptr;
+        }
         // The full folder is also the program's own (the settings named no other): its per-user
         // lock cannot be written either, and the start ends before its loop, having said why.
         if (code == 1 && sperre_fehlt_gemeldet && schalter_da(argc, argv, "--sperre-voll")) {
@@ -994,6 +1018,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         }
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
+        fehler += zufall::mitnahme::teilweise_am_ende(teilweise, nachher.ordner);
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
                                  [&](const QString& pfad) { return treiber.selbst_geschrieben(pfad); });
         if (laeuft_schon_gemeldet) {
@@ -1251,6 +1276,9 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    Einrichtung, dann über ein Monatsende und eine Buchung mit dem Tag \"1\"\n"
                 "  --ordner-mitnahme jeder Ordnerwechsel der Art ordner in einen leeren Ordner, mit einer Kopie\n"
                 "                    .beim-ende-gespeichert neben dem Jahr, die der Umzug mitnimmt\n"
+                "  --ordner-teilweise jeder Ordnerwechsel der Art ordner in einen leeren Ordner über einem nur teilweise\n"
+                "                    gelesenen Arbeitsjahr: die Frage vor dem Speichern, \"Speichern\", \"Abbrechen\" oder ein\n"
+                "                    Endesignal, während sie steht; geprüft: die Dateien in beiden Ordnern\n"
                 "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
                 "  --spaeter-ohne-jahr die meisten Dateien der Art spaeter leer oder zu kurz, während das\n"
                 "                    Programm läuft\n"
@@ -1813,6 +1841,7 @@ int main(int argc, char** argv) {
         std::optional<Ziel_zurueck> ziel_zurueck;
         QString ordner_ziel;
         QString mitnahme; // the run's work laid beside the year before a move
+        bool teilweise_niemand = false; // an end signal at the first question of a move over a year read in part
         std::optional<std::pair<QString, QByteArray>> spaeter_im_ziel; // a later year in the folder moved to
         QString uhr;
         bool mit_signal = false;
@@ -2178,11 +2207,54 @@ int main(int argc, char** argv) {
                   : wahl == 1 ? QStringLiteral("im Jahr")
                               : QStringLiteral("im nächsten Jahr");
         } else if (art == QStringLiteral("ordner") && QFileInfo(arbeitsjahr).isFile()) {
+            // The working year damaged as the kind kaputt does it, so that it is read in part; its
+            // file and backup back after the start.
+            const auto teilweise_legen = [&] {
+                const QString kvb = arbeitsjahr.chopped(4) + QStringLiteral(".kvb");
+                zurueck.push_back({arbeitsjahr, Datei_stand::von(arbeitsjahr)});
+                zurueck.push_back({kvb, Datei_stand::von(kvb)});
+                const QByteArray heil = lies(arbeitsjahr);
+                QByteArray bytes = heil;
+                // (A line that runs into the next: an item's or account's line halved leaves the
+                // sums unlike the bookings after the save over it, a fault of its own.)
+                QString schaden = beschaedigen(bytes, w, zufall, true);
+                for (int i = 0; i < 8 && schaden.contains(QRegularExpression(QStringLiteral("\\([HK] "))); ++i) {
+                    bytes = heil;
+                    schaden = beschaedigen(bytes, w, zufall, true);
+                }
+                const QString vorher = beschaedigt(heil, bytes);
+                schreibe(arbeitsjahr, bytes);
+                schuetzen(QStringLiteral("--geschuetzt"), arbeitsjahr, kvb);
+                int saetze = 0;
+                for (QByteArray zeile : heil.split('\r')) {
+                    if (zeile.startsWith('\n')) zeile.remove(0, 1);
+                    if (zeile.startsWith("B\t") || zeile.startsWith("D\t")) ++saetze;
+                }
+                arg(QStringLiteral("--saetze"));
+                arg(QString::number(saetze));
+                arg(QStringLiteral("--vorher"));
+                arg(vorher);
+                const QString voll = QFileInfo(arbeitsjahr).absoluteFilePath();
+                if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
+                    stand_zurueck[voll] = it->second;
+                    stand.gespeichert.erase(it);
+                    stand_schreiben(heim, stand);
+                }
+                arg(QStringLiteral("--ordner-teilweise"));
+                arg(voll);
+                arg(kopien + QStringLiteral("%1-meldungen-umzug.txt").arg(starts));
+                return schaden;
+            };
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
             // A refused year in half of them: the refusal is what a folder change must keep.
             const bool mitnahme_gelenkt = schalter_da(argc, argv, "--ordner-mitnahme");
-            const int wahl = steuerung.ordner_abgelehnt ? 1 : mitnahme_gelenkt ? 2 : z(3) == 0 ? 1 : z(3) == 0 ? 4 : z(4);
+            const bool teilweise_gelenkt = schalter_da(argc, argv, "--ordner-teilweise");
+            const int wahl = steuerung.ordner_abgelehnt                 ? 1
+                             : mitnahme_gelenkt || teilweise_gelenkt ? 2
+                             : z(3) == 0                              ? 1
+                             : z(3) == 0                              ? 4
+                                                                      : z(4);
             if (wahl == 0 || wahl == 4) {
                 // A good year (taken, or else kept as it is), or only a backup of the household
                 // (the move refuses a folder that holds one): the file stays as it was.
@@ -2223,7 +2295,11 @@ int main(int argc, char** argv) {
                 // Half of them with a run's work kept beside the year, which the move takes along;
                 // a sixth with a later year of the household there that does not load, which
                 // refuses the move.
-                if (mitnahme_gelenkt || z(2) == 0) {
+                if (teilweise_gelenkt || (!mitnahme_gelenkt && z(4) == 0)) {
+                    wie += QStringLiteral(", über dem nur teilweise gelesenen Arbeitsjahr: ") + teilweise_legen();
+                    // A third of them with an end signal while the question before the save stands.
+                    teilweise_niemand = signal_erlaubt && z(3) == 0;
+                } else if (mitnahme_gelenkt || z(2) == 0) {
                     mitnahme = zufall::mitnahme::legen(arbeitsjahr);
                     wie += QStringLiteral(", daneben ") + mitnahme;
                 } else if (z(3) == 0) {
@@ -2487,7 +2563,11 @@ int main(int argc, char** argv) {
         }
         // A fourth of the starts of every kind but the end's: an end signal while the first,
         // second or third question or notice of the start stands.
-        if (art != QStringLiteral("ende") && signal_erlaubt && !nur_starten && abbruch_weg < 0 && spaeter_wann < 0 &&
+        if (teilweise_niemand) {
+            arg(QStringLiteral("--signal-bei-frage"));
+            arg(QStringLiteral("-1"));
+            wie += QStringLiteral(", Signal bei der ersten Frage");
+        } else if (art != QStringLiteral("ende") && signal_erlaubt && !nur_starten && abbruch_weg < 0 && spaeter_wann < 0 &&
             !(steuerung.signal_aussen && art == QStringLiteral("signal")) && !(steuerung.kaputt_frage && mit_signal) &&
             z(4) == 0) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",

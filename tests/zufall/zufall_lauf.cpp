@@ -1018,9 +1018,9 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         }
         const Einstellungen_stand nachher = einstellungen_lesen();
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
-        fehler += zufall::mitnahme::teilweise_am_ende(teilweise, nachher.ordner);
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
                                  [&](const QString& pfad) { return treiber.selbst_geschrieben(pfad); });
+        fehler += zufall::mitnahme::teilweise_am_ende(teilweise, nachher.ordner);
         if (laeuft_schon_gemeldet) {
             ++fehler;
             std::printf("ZUFALL-SPERRE: der Start meldet ein laufendes Programm, obwohl keins läuft\n");
@@ -1783,6 +1783,20 @@ int main(int argc, char** argv) {
             }
         };
 
+        // The bookings and standing orders a year held before its damage: each is read or named
+        // as not read (vorher: the damage's bytes before).
+        const auto saetze_nennen = [&](const QByteArray& heil, const QString& vorher) {
+            int saetze = 0;
+            for (QByteArray zeile : heil.split('\r')) {
+                if (zeile.startsWith('\n')) zeile.remove(0, 1);
+                if (zeile.startsWith("B\t") || zeile.startsWith("D\t")) ++saetze;
+            }
+            arg(QStringLiteral("--saetze"));
+            arg(QString::number(saetze));
+            arg(QStringLiteral("--vorher"));
+            arg(vorher);
+        };
+
         // Every damage's bytes before and after, for what it left undefined.
         int schaeden = 0;
         const auto beschaedigt = [&](const QByteArray& vorher, const QByteArray& nachher) {
@@ -2164,17 +2178,7 @@ int main(int argc, char** argv) {
                                                : QStringLiteral(", ohne Sicherung");
             }
             schuetzen(QStringLiteral("--geschuetzt"), ziel, kvb);
-            // The bookings and standing orders the year held before the damage: each is read
-            // or named as not read.
-            int saetze = 0;
-            for (QByteArray zeile : heil.split('\r')) {
-                if (zeile.startsWith('\n')) zeile.remove(0, 1);
-                if (zeile.startsWith("B\t") || zeile.startsWith("D\t")) ++saetze;
-            }
-            arg(QStringLiteral("--saetze"));
-            arg(QString::number(saetze));
-            arg(QStringLiteral("--vorher"));
-            arg(vorher);
+            saetze_nennen(heil, vorher);
             // A line removed from a file whose check lines hold: the load is whole.
             if (schaden.endsWith(QStringLiteral("entfernt, neu versiegelt"))) {
                 arg(QStringLiteral("--ganz"));
@@ -2225,15 +2229,7 @@ int main(int argc, char** argv) {
                 const QString vorher = beschaedigt(heil, bytes);
                 schreibe(arbeitsjahr, bytes);
                 schuetzen(QStringLiteral("--geschuetzt"), arbeitsjahr, kvb);
-                int saetze = 0;
-                for (QByteArray zeile : heil.split('\r')) {
-                    if (zeile.startsWith('\n')) zeile.remove(0, 1);
-                    if (zeile.startsWith("B\t") || zeile.startsWith("D\t")) ++saetze;
-                }
-                arg(QStringLiteral("--saetze"));
-                arg(QString::number(saetze));
-                arg(QStringLiteral("--vorher"));
-                arg(vorher);
+                saetze_nennen(heil, vorher);
                 const QString voll = QFileInfo(arbeitsjahr).absoluteFilePath();
                 if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
                     stand_zurueck[voll] = it->second;
@@ -2499,8 +2495,8 @@ int main(int argc, char** argv) {
                     arg(QStringLiteral("--nachtfenster"));
                     arg(QStringLiteral("aus"));
                 }
-                wie = QStringLiteral("ohne Einstellungsdatei, Ordner ") + (einrichtung ? einrichtung_ordner + QStringLiteral(" leer, Einrichtung") : daten) +
-                      QStringLiteral(", ") + wie;
+                wie = QStringLiteral("ohne Einstellungsdatei, Ordner ") +
+                      (einrichtung ? einrichtung_ordner + QStringLiteral(" leer, Einrichtung") : daten) + QStringLiteral(", ") + wie;
             } else {
                 art = QStringLiteral("mitternacht");
             }

@@ -2303,6 +2303,13 @@ int main(int argc, char** argv) {
                     bytes.truncate(bytes.size() / 2);
                     spaeter_im_ziel = {jahresdatei(ordner_ziel, w + 1), bytes};
                     schreibe(spaeter_im_ziel->first, bytes);
+                    // (Not loaded, it stays as it was.)
+                    const QString kopie =
+                        kopien + QStringLiteral("%1-ziel-%2.kopie").arg(starts).arg(QFileInfo(spaeter_im_ziel->first).fileName());
+                    schreibe(kopie, bytes);
+                    arg(QStringLiteral("--ziel-geschuetzt"));
+                    arg(QFileInfo(spaeter_im_ziel->first).absoluteFilePath());
+                    arg(kopie);
                     wie = QStringLiteral("nur mit dem späteren Jahr %1, abgeschnitten").arg(w + 1);
                 }
             } else {

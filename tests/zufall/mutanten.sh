@@ -19,7 +19,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
 # --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --spaeter-mitternacht, --tag-mit-buchung, --verweis-zeile,
-# --speichern-nach-ende, --kaputt-frage, --zwei-niemand, --zwei-uhr-zurueck, --ordner-mitnahme) @ the failures that are its own @ what is taken back
+# --speichern-nach-ende, --kaputt-frage, --zwei-niemand, --zwei-uhr-zurueck, --ordner-mitnahme, --erststart-einrichtung, --ordner-teilweise) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -59,9 +59,11 @@ mutanten=(
   "summen@KAVELO_daten::darf_ueberschreiben@s/if \(datei_stand\.buchung_entfallen\)/if (false && datei_stand.buchung_entfallen)/@--gewicht kaputt=400 --kaputt-signal 100 --kaputt-frage@ZUFALL-SUMMEN@die Summen eines nur teilweise gelesenen Jahres, über das nach der Frage gespeichert wird: aus den Buchungen, die es schreibt"
   "erste_schreibung@KAVELO_daten::uebernehme_grunddaten@s/if \(schreibt_als_arbeitsjahr\(\)\)\s*return daten_wandlung/if (gueltiges_jahr == Dienstprogramme::laufendes_jahr()) return daten_wandlung/@--gewicht abbruch=300 --abbruch-altes-jahr@ZUFALL-ABBRUCH-VERLOREN@die Texte, Steuerkategorien und Formate des Haushalts in der ersten Schreibung des alten Jahres eines Jahreswechsels: was ein Jahr schreibt, folgt seiner Rolle, nicht dem laufenden Jahr"
   "erststart@App::erster_start@s/programmstart::erstes_hauptfenster_zeigen\(\);/{ KAVELO_daten& j = *Felder_dim::haushalts_daten.front(); j.oeffne_fenster(QString(), 0); j.oeffne_fenster(QString(), 1); }/@--gewicht erststart=300@ZUFALL-ERSTSTART|ZUFALL-UHR|ZUFALL-ANZEIGE|ZUFALL-JAHR|ZUFALL-AUSSAGE@die Datumsprüfung nach dem ersten Start über \"gültige Daten gefunden\": das Hauptfenster folgt dem Datum wie nach jedem Start"
+  "einrichtung@Einrichtungs_window::Weiter_Action@s/programmstart::erstes_hauptfenster_zeigen\(\);/{ KAVELO_daten& j = *Felder_dim::haushalts_daten.front(); j.oeffne_fenster(QString(), 0); j.oeffne_fenster(QString(), 1); }/@--gewicht erststart=300 --erststart-einrichtung@ZUFALL-ERSTSTART|ZUFALL-UHR|ZUFALL-ANZEIGE|ZUFALL-JAHR|ZUFALL-AUSSAGE@die Datumsprüfung nach dem ersten Start durch die Einrichtung (\"Fertig mit Einrichten\"): das Hauptfenster folgt dem Datum über ein Monatsende, der Tag \"1\" bucht am Ersten des neuen Monats"
   "sperrgrund@Programm_sperre::nehmen@s/ \&\& !verlassen\(\*neu, datei\)//@--gewicht sperrevoll=300@ZUFALL-SPERRE@der Grund einer verlassenen Sperre, die auf vollem Datenordner nicht ersetzt werden kann: kein \"läuft bereits\""
   "planhinweis@haushaltsplanung::eingaben_offen@anfang:return false;@--gewicht mitternacht=400 --nachtfenster plan@ZUFALL-NACHTHINWEIS@der Hinweis des Planungsfensters, das der Jahreswechsel mit getippten, nicht übernommenen Summen schliesst"
   "mitnahme@geht_mit@s/%2\|%3\|%4\|//@--gewicht ordner=300 --ordner-mitnahme@ZUFALL-MITNAHME@die Kopien neben einem Jahr (.teilweise-geladen, .aussen-geaendert, .beim-ende-gespeichert), die der Umzug in einen leeren Ordner mitnimmt"
+  "umzug_teilweise@jahre_umziehen@s/if \(!a\.jahr->nicht_gelesene_zeilen\.empty\(\) && QFileInfo\(quelle\)\.isFile\(\)\)/if (false)/@--gewicht ordner=300 --ordner-teilweise@ZUFALL-MITNAHME@der Umzug eines nur teilweise gelesenen Jahres in einen leeren Ordner: seine Datei geht, wie sie steht, mit, und das Speichern nach der Frage lässt sie als .teilweise-geladen daneben (auch für niemanden)"
   "nach_ende@alles_speichern@anfang:return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});@--gewicht gewoehnlich=300 --speichern-nach-ende@ZUFALL-VERLOREN@das Speichern, das nach \"Programmende\" in einem noch offenen Fenster gewählt wird: es speichert, sagt, wo es scheitert, und das Ende wartet auf es"
 )
 

@@ -938,6 +938,26 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                 if (vorher || treiber.getippte_buchungen() > 0) treiber.neues_jahr_pflanzen();
             };
         zufall::von_aussen::meldungen_mitschreiben(text(argc, argv, "--meldungen-mitschreiben"));
+        // The kind "ordner" over a working year read in part: its files before and after the move.
+        zufall::mitnahme::Teilweise teilweise;
+        const auto ordner_teilweise = paare(argc, argv, "--ordner-teilweise");
+        const bool teilweise_haken = !ordner_teilweise.isEmpty() && !zufall::vor_dem_ordnerwechsel;
+        if (teilweise_haken) {
+            const QString mitschrift = text(argc, argv, "--meldungen-mitschreiben");
+            if (mitschrift.isEmpty()) zufall::von_aussen::meldungen_mitschreiben(ordner_teilweise[0].second);
+            teilweise.alt = ordner_teilweise[0].first;
+            teilweise.meldungen = mitschrift.isEmpty() ? ordner_teilweise[0].second : mitschrift;
+            teilweise.neu = QDir(text(argc, argv, "--ordner")).absoluteFilePath(QFileInfo(teilweise.alt).fileName());
+            zufall::vor_dem_ordnerwechsel = [&teilweise] {
+                const auto& jahre = Felder_dim::haushalts_daten;
+                const KAVELO_daten* j = jahre.empty() ? nullptr : jahre.front().get();
+                zufall::mitnahme::teilweise_vorher(teilweise, j && !j->nicht_gelesene_zeilen.empty());
+            };
+            zufall::nach_dem_ordnerwechsel = [&teilweise, &treiber] {
+                if (zufall::mitnahme::teilweise_pruefen(teilweise, Felder_dim::grunddatei_pfad) != 0)
+                    treiber.fehlschlagen(QStringLiteral("ZUFALL-MITNAHME: der Umzug über dem nur teilweise gelesenen Jahr (oben)"));
+            };
+        }
 
         // After the program's own handler of "Speichern", which has saved by then.
         if (QAction* speichern = App::menue_leiste()->eintrag(QStringLiteral("MenDatSpeichern")))
@@ -945,6 +965,10 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                              [&treiber] { treiber.speichern_gewaehlt(!ungespeicherte_daten().isEmpty()); });
         treiber.starten();
         code = app.starten();
+        if (teilweise_haken) {
+            zufall::vor_dem_ordnerwechsel = nullptr;
+            zufall::nach_dem_ordnerwechsel = nullptr;
+        }
         // The full folder is also the program's own (the settings named no other): its per-user
         // lock cannot be written either, and the start ends before its loop, having said why.
         if (code == 1 && sperre_fehlt_gemeldet && schalter_da(argc, argv, "--sperre-voll")) {
@@ -996,6 +1020,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
                                  [&](const QString& pfad) { return treiber.selbst_geschrieben(pfad); });
+        fehler += zufall::mitnahme::teilweise_am_ende(teilweise, nachher.ordner);
         if (laeuft_schon_gemeldet) {
             ++fehler;
             std::printf("ZUFALL-SPERRE: der Start meldet ein laufendes Programm, obwohl keins läuft\n");
@@ -1209,7 +1234,8 @@ std::vector<Art> arten_vorgabe() {
          "ein erster Start ohne Einstellungsdatei: in den Einstellungen der Datenordner des Haushalts über "
          "seinen Knopf, \"Ja\" zu den gefundenen gültigen Daten, dann das Hauptfenster unberührt über "
          "Mitternacht (Jahreswechsel); geprüft wie in mitternacht: das Datum im Hauptfenster folgt, die "
-         "fälligen Daueraufträge gebucht"},
+         "fälligen Daueraufträge gebucht; die Hälfte in einen leeren Ordner durch die Einrichtung, über ein "
+         "Monatsende, dann eine Buchung im Hauptfenster mit dem Tag \"1\": am Ersten des neuen Monats"},
         {"sperrevoll", 16,
          "ein Start über der Sperre eines abgestürzten Programms in einem vollen Datenordner (ein eigener "
          "kleiner Datenträger dieses Starts); erwartet: nicht \"läuft bereits\", der Start geht nicht ohne "
@@ -1256,8 +1282,13 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    alten Jahres in einem Jahreswechsel, der das neue Jahr aufbaut\n"
                 "  --abbruch-ordnerwechsel die meisten Abbrüche der Art abbruch an einem Ordnerwechsel in den\n"
                 "                    Einstellungen oder an Mitternacht nach einem\n"
+                "  --erststart-einrichtung jeder erste Start der Art erststart in einen leeren Ordner, durch die\n"
+                "                    Einrichtung, dann über ein Monatsende und eine Buchung mit dem Tag \"1\"\n"
                 "  --ordner-mitnahme jeder Ordnerwechsel der Art ordner in einen leeren Ordner, mit einer Kopie\n"
                 "                    .beim-ende-gespeichert neben dem Jahr, die der Umzug mitnimmt\n"
+                "  --ordner-teilweise jeder Ordnerwechsel der Art ordner in einen leeren Ordner über einem nur teilweise\n"
+                "                    gelesenen Arbeitsjahr: die Frage vor dem Speichern, \"Speichern\", \"Abbrechen\" oder ein\n"
+                "                    Endesignal, während sie steht; geprüft: die Dateien in beiden Ordnern\n"
                 "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
                 "  --spaeter-ohne-jahr die meisten Dateien der Art spaeter leer oder zu kurz, während das\n"
                 "                    Programm läuft\n"
@@ -1762,6 +1793,20 @@ int main(int argc, char** argv) {
             }
         };
 
+        // The bookings and standing orders a year held before its damage: each is read or named
+        // as not read (vorher: the damage's bytes before).
+        const auto saetze_nennen = [&](const QByteArray& heil, const QString& vorher) {
+            int saetze = 0;
+            for (QByteArray zeile : heil.split('\r')) {
+                if (zeile.startsWith('\n')) zeile.remove(0, 1);
+                if (zeile.startsWith("B\t") || zeile.startsWith("D\t")) ++saetze;
+            }
+            arg(QStringLiteral("--saetze"));
+            arg(QString::number(saetze));
+            arg(QStringLiteral("--vorher"));
+            arg(vorher);
+        };
+
         // Every damage's bytes before and after, for what it left undefined.
         int schaeden = 0;
         const auto beschaedigt = [&](const QByteArray& vorher, const QByteArray& nachher) {
@@ -1820,6 +1865,7 @@ int main(int argc, char** argv) {
         std::optional<Ziel_zurueck> ziel_zurueck;
         QString ordner_ziel;
         QString mitnahme; // the run's work laid beside the year before a move
+        bool teilweise_niemand = false; // an end signal at the first question of a move over a year read in part
         std::optional<std::pair<QString, QByteArray>> spaeter_im_ziel; // a later year in the folder moved to
         QString uhr;
         bool mit_signal = false;
@@ -2098,6 +2144,12 @@ int main(int argc, char** argv) {
                 arg(spaeter_pruefen->kopie);
             }
         }
+        // Half of the first starts (steered: all) choose an empty folder and go through the setup,
+        // the clock then over a month's end.
+        const bool einrichtung = art == QStringLiteral("erststart") && ordner_ziel.isEmpty() &&
+                                 (schalter_da(argc, argv, "--erststart-einrichtung") || z(2) == 0);
+        // (Its settings as they stand before this start.)
+        const QByteArray einrichtung_einstellungen = einrichtung ? lies(einstellungsdatei()) : QByteArray();
         if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
             // A fourth of them: a damaged file of the next year, with the clock in it.
             // (Steered by --verweis-zeile: the working year, whose file the start loads.)
@@ -2136,17 +2188,7 @@ int main(int argc, char** argv) {
                                                : QStringLiteral(", ohne Sicherung");
             }
             schuetzen(QStringLiteral("--geschuetzt"), ziel, kvb);
-            // The bookings and standing orders the year held before the damage: each is read
-            // or named as not read.
-            int saetze = 0;
-            for (QByteArray zeile : heil.split('\r')) {
-                if (zeile.startsWith('\n')) zeile.remove(0, 1);
-                if (zeile.startsWith("B\t") || zeile.startsWith("D\t")) ++saetze;
-            }
-            arg(QStringLiteral("--saetze"));
-            arg(QString::number(saetze));
-            arg(QStringLiteral("--vorher"));
-            arg(vorher);
+            saetze_nennen(heil, vorher);
             // A line removed from a file whose check lines hold: the load is whole.
             if (schaden.endsWith(QStringLiteral("entfernt, neu versiegelt"))) {
                 arg(QStringLiteral("--ganz"));
@@ -2179,11 +2221,46 @@ int main(int argc, char** argv) {
                   : wahl == 1 ? QStringLiteral("im Jahr")
                               : QStringLiteral("im nächsten Jahr");
         } else if (art == QStringLiteral("ordner") && QFileInfo(arbeitsjahr).isFile()) {
+            // The working year damaged as the kind kaputt does it, so that it is read in part; its
+            // file and backup back after the start.
+            const auto teilweise_legen = [&] {
+                const QString kvb = arbeitsjahr.chopped(4) + QStringLiteral(".kvb");
+                zurueck.push_back({arbeitsjahr, Datei_stand::von(arbeitsjahr)});
+                zurueck.push_back({kvb, Datei_stand::von(kvb)});
+                const QByteArray heil = lies(arbeitsjahr);
+                QByteArray bytes = heil;
+                // (A line that runs into the next: an item's or account's line halved leaves the
+                // sums unlike the bookings after the save over it, a fault of its own.)
+                QString schaden = beschaedigen(bytes, w, zufall, true);
+                for (int i = 0; i < 8 && schaden.contains(QRegularExpression(QStringLiteral("\\([HK] "))); ++i) {
+                    bytes = heil;
+                    schaden = beschaedigen(bytes, w, zufall, true);
+                }
+                const QString vorher = beschaedigt(heil, bytes);
+                schreibe(arbeitsjahr, bytes);
+                schuetzen(QStringLiteral("--geschuetzt"), arbeitsjahr, kvb);
+                saetze_nennen(heil, vorher);
+                const QString voll = QFileInfo(arbeitsjahr).absoluteFilePath();
+                if (auto it = stand.gespeichert.find(voll); it != stand.gespeichert.end()) {
+                    stand_zurueck[voll] = it->second;
+                    stand.gespeichert.erase(it);
+                    stand_schreiben(heim, stand);
+                }
+                arg(QStringLiteral("--ordner-teilweise"));
+                arg(voll);
+                arg(kopien + QStringLiteral("%1-meldungen-umzug.txt").arg(starts));
+                return schaden;
+            };
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
             // A refused year in half of them: the refusal is what a folder change must keep.
             const bool mitnahme_gelenkt = schalter_da(argc, argv, "--ordner-mitnahme");
-            const int wahl = steuerung.ordner_abgelehnt ? 1 : mitnahme_gelenkt ? 2 : z(3) == 0 ? 1 : z(3) == 0 ? 4 : z(4);
+            const bool teilweise_gelenkt = schalter_da(argc, argv, "--ordner-teilweise");
+            const int wahl = steuerung.ordner_abgelehnt                 ? 1
+                             : mitnahme_gelenkt || teilweise_gelenkt ? 2
+                             : z(3) == 0                              ? 1
+                             : z(3) == 0                              ? 4
+                                                                      : z(4);
             if (wahl == 0 || wahl == 4) {
                 // A good year (taken, or else kept as it is), or only a backup of the household
                 // (the move refuses a folder that holds one): the file stays as it was.
@@ -2224,7 +2301,11 @@ int main(int argc, char** argv) {
                 // Half of them with a run's work kept beside the year, which the move takes along;
                 // a sixth with a later year of the household there that does not load, which
                 // refuses the move.
-                if (mitnahme_gelenkt || z(2) == 0) {
+                if (teilweise_gelenkt || (!mitnahme_gelenkt && z(4) == 0)) {
+                    wie += QStringLiteral(", über dem nur teilweise gelesenen Arbeitsjahr: ") + teilweise_legen();
+                    // A third of them with an end signal while the question before the save stands.
+                    teilweise_niemand = signal_erlaubt && z(3) == 0;
+                } else if (mitnahme_gelenkt || z(2) == 0) {
                     mitnahme = zufall::mitnahme::legen(arbeitsjahr);
                     wie += QStringLiteral(", daneben ") + mitnahme;
                 } else if (z(3) == 0) {
@@ -2232,6 +2313,13 @@ int main(int argc, char** argv) {
                     bytes.truncate(bytes.size() / 2);
                     spaeter_im_ziel = {jahresdatei(ordner_ziel, w + 1), bytes};
                     schreibe(spaeter_im_ziel->first, bytes);
+                    // (Not loaded, it stays as it was.)
+                    const QString kopie =
+                        kopien + QStringLiteral("%1-ziel-%2.kopie").arg(starts).arg(QFileInfo(spaeter_im_ziel->first).fileName());
+                    schreibe(kopie, bytes);
+                    arg(QStringLiteral("--ziel-geschuetzt"));
+                    arg(QFileInfo(spaeter_im_ziel->first).absoluteFilePath());
+                    arg(kopie);
                     wie = QStringLiteral("nur mit dem späteren Jahr %1, abgeschnitten").arg(w + 1);
                 }
             } else {
@@ -2257,6 +2345,7 @@ int main(int argc, char** argv) {
             // Unsteered too, 3 of 4 changes of day onto a day with bookings.
             const bool tag_gezogen = art == QStringLiteral("mitternacht") && !wechsel && (tag_gewoehnlich || z(4) != 0);
             const int wahl = spaeter_wann == 2                 ? 7
+                             : einrichtung                      ? 6
                              : abbruch_weg == 4 || art == QStringLiteral("erststart") ? 0
                              : abbruch_weg > 0                  ? abbruch_weg - 1
                              : art == QStringLiteral("sperre") ? 4 + z(2)
@@ -2361,6 +2450,8 @@ int main(int argc, char** argv) {
                     }
                     if (!tage.isEmpty()) tag = tage[z(static_cast<int>(tage.size()))];
                 }
+                // (The setup road: the last day of a month before December.)
+                if (einrichtung) tag = QDate(w, 1 + z(11), 1).addMonths(1).addDays(-1);
                 if (tag.addDays(1).day() == 31) tag = tag.addDays(1);
                 uhr = datum_text(w, tag.month(), tag.day());
                 const QDate morgen = tag.addDays(1);
@@ -2405,17 +2496,24 @@ int main(int argc, char** argv) {
             wie = QStringLiteral("voller Datenordner mit verlassener Sperre");
         }
         // A first start: no settings file; the preferences are given the data folder.
+        QString einrichtung_ordner;
         if (art == QStringLiteral("erststart")) {
             if (ordner_ziel.isEmpty() && uhr.startsWith(QString::number(w))) {
+                // The setup road: an empty folder of its own, the settings back after the start.
+                if (einrichtung) {
+                    einrichtung_ordner = heim + QStringLiteral("/Einrichtung-%1/").arg(starts);
+                    QDir().mkpath(einrichtung_ordner);
+                }
                 QFile::remove(einstellungsdatei());
                 arg(QStringLiteral("--ordner"));
-                arg(daten);
+                arg(einrichtung ? einrichtung_ordner : daten);
                 // The main window untouched over midnight: no other window stands there.
                 if (text(argc, argv, "--nachtfenster").isEmpty()) {
                     arg(QStringLiteral("--nachtfenster"));
                     arg(QStringLiteral("aus"));
                 }
-                wie = QStringLiteral("ohne Einstellungsdatei, Ordner ") + daten + QStringLiteral(", ") + wie;
+                wie = QStringLiteral("ohne Einstellungsdatei, Ordner ") +
+                      (einrichtung ? einrichtung_ordner + QStringLiteral(" leer, Einrichtung") : daten) + QStringLiteral(", ") + wie;
             } else {
                 art = QStringLiteral("mitternacht");
             }
@@ -2478,7 +2576,11 @@ int main(int argc, char** argv) {
         }
         // A fourth of the starts of every kind but the end's: an end signal while the first,
         // second or third question or notice of the start stands.
-        if (art != QStringLiteral("ende") && signal_erlaubt && !nur_starten && abbruch_weg < 0 && spaeter_wann < 0 &&
+        if (teilweise_niemand) {
+            arg(QStringLiteral("--signal-bei-frage"));
+            arg(QStringLiteral("-1"));
+            wie += QStringLiteral(", Signal bei der ersten Frage");
+        } else if (art != QStringLiteral("ende") && signal_erlaubt && !nur_starten && abbruch_weg < 0 && spaeter_wann < 0 &&
             !(steuerung.signal_aussen && art == QStringLiteral("signal")) && !(steuerung.kaputt_frage && mit_signal) &&
             z(4) == 0) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",
@@ -2540,6 +2642,16 @@ int main(int argc, char** argv) {
                 std::printf("ZUFALL-SPERRE: nach dem Programmende liegt noch %s\n", qPrintable(sperre));
                 ergebnis = 1;
             }
+        }
+        // After the setup road the run goes on with its own settings and folder.
+        if (!einrichtung_ordner.isEmpty()) {
+            schreibe(einstellungsdatei(), einrichtung_einstellungen);
+            ordner_entfernen(einrichtung_ordner);
+            stand = stand_lesen(heim);
+            for (auto it = stand.gespeichert.begin(); it != stand.gespeichert.end();)
+                it = it->first.startsWith(QFileInfo(einrichtung_ordner).absoluteFilePath()) ? stand.gespeichert.erase(it)
+                                                                                             : std::next(it);
+            stand_schreiben(heim, stand);
         }
         // The damaged year back as it was before, with what it held then expected again; so too
         // the copy a folder change made of it in the folder the settings now name.

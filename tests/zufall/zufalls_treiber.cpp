@@ -593,6 +593,10 @@ void Treiber::meldung_gesehen(const QString& text, const QString& erklaerung) {
         const QString vorher = zeitstempel_der_datei(kvb);
         aussagen_ << Aussage{meldung, [kvb, vorher] {
                                  if (vorher.isEmpty()) return QStringLiteral("es gibt keine Sicherungskopie %1").arg(kvb);
+                                 // (A folder move undone takes the backup it copied there out again.)
+                                 if (!QFileInfo::exists(kvb) &&
+                                     QDir(datenordner()).absolutePath() != QDir(QFileInfo(kvb).path()).absolutePath())
+                                     return QString();
                                  return zeitstempel_der_datei(kvb) == vorher
                                             ? QString()
                                             : QStringLiteral("die Sicherungskopie %1 wurde geändert").arg(kvb);

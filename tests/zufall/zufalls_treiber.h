@@ -344,6 +344,11 @@ private:
     bool erststart_handeln();
     int erststart_phase_ = 0;
     int erststart_versuche_ = 0;
+    // The setup road (an empty folder chosen): the booking typed with day "1" after the clock's
+    // month end, its text.
+    bool erststart_einrichtung_ = false;
+    bool erststart_einrichten();
+    QString erststart_buchung_;
     void nachtfenster_meldung(const QString& text);
     long long jetzt_ms_seit_sprung() const;
     // Called after each run of the main window's date-check timer: what the program then holds

@@ -1169,10 +1169,10 @@ void Treiber::im_fenster(QWidget* fenster) {
         return buchung_tippen(eingabe);
     if (auto* depot = dynamic_cast<depot_uebersicht*>(fenster); depot && zufall(100) < 25)
         return aktien_buchen(depot);
-    if (auto* auftrag = dynamic_cast<dauer_eingabe*>(fenster); auftrag && zufall(100) < 25)
+    if (auto* auftrag = dynamic_cast<dauer_eingabe*>(fenster); auftrag && zufall(100) < 35)
         return auftrag_tippen(auftrag);
     // Now and then the standing-order entry opened from the main window's menu, for the above.
-    if (fenster == hauptfenster() && zufall(100) < 2 && eintrag_klicken(fenster, QStringLiteral("MenDauer_ein")))
+    if (fenster == hauptfenster() && zufall(100) < 3 && eintrag_klicken(fenster, QStringLiteral("MenDauer_ein")))
         return;
     if (zufall(100) < 5) return editieren(fenster);
     if (fenster != hauptfenster() && zufall(100) < (vorgaben_.mitten_beenden ? 30 : 2) &&
@@ -1503,8 +1503,11 @@ void Treiber::auftrag_tippen(dauer_eingabe* eingabe) {
     QStringList gewaehlt;
     for (QTreeWidget* liste : {e->Quellkonto, e->Zielkonto, e->Haushaltstyp}) {
         if (!weiter()) return;
-        if (!liste->isVisible() || !liste->isEnabled() || liste->topLevelItemCount() == 0) continue;
-        QTreeWidgetItem* zeile = liste->topLevelItem(zufall(liste->topLevelItemCount()));
+        const int n = liste->topLevelItemCount();
+        if (!liste->isVisible() || !liste->isEnabled() || n == 0) continue;
+        // (Mostly an item below "none", so that the order has its target.)
+        QTreeWidgetItem* zeile =
+            liste->topLevelItem(liste == e->Haushaltstyp && n > 1 && zufall(4) != 0 ? 1 + zufall(n - 1) : zufall(n));
         liste->scrollToItem(zeile);
         const QRect r = liste->visualItemRect(zeile);
         if (!r.isValid()) continue;
@@ -1518,10 +1521,10 @@ void Treiber::auftrag_tippen(dauer_eingabe* eingabe) {
     // date check), or one that does not exist.
     const QDate tag(heute.year(), 1 + zufall(std::min(heute.month() + 1, 12)), 1 + zufall(28));
     const int datumsform = zufall(10);
-    g.datum = datumsform == 0   ? QStringLiteral("32.%1.%2").arg(tag.month(), 2, 10, QLatin1Char('0')).arg(tag.year())
-              : datumsform == 1 ? QStringLiteral("%1.13.%2").arg(tag.day(), 2, 10, QLatin1Char('0')).arg(tag.year())
+    g.datum = datumsform <= 1   ? QStringLiteral("32.%1.%2").arg(tag.month(), 2, 10, QLatin1Char('0')).arg(tag.year())
+              : datumsform == 2 ? QStringLiteral("%1.13.%2").arg(tag.day(), 2, 10, QLatin1Char('0')).arg(tag.year())
                                 : tag.toString(QStringLiteral("dd.MM.yyyy"));
-    g.tag = datumsform <= 1 ? 0 : tag.year() * 10000 + tag.month() * 100 + tag.day();
+    g.tag = datumsform <= 2 ? 0 : tag.year() * 10000 + tag.month() * 100 + tag.day();
     // The amount in the forms of the booking entry, or with its marks in the wrong places.
     const int euro = zufall(2) == 0 ? 1000 + zufall(19000) : 1 + zufall(2000);
     const int cent = zufall(100);
@@ -1633,6 +1636,7 @@ void Treiber::auftraege_pruefen() {
                                  .arg(zeigen(*g), anzeige->text().simplified()));
             if (auftraege.size() == 1 && eigene_aktion) {
                 g->auftrag_gesehen = true;
+                g->auftrag = auftraege.front();
                 ++arten_[QStringLiteral("auftrag_gespeichert")];
                 const index_datum& a = *auftraege.front();
                 QStringList falsch = abweichung(*g, a, true);
@@ -1647,14 +1651,17 @@ void Treiber::auftraege_pruefen() {
             }
             // Refused for another reason (its message said it), or the form went.
             fertig = !g->auftrag_gesehen && !eigene_aktion;
-        } else if (auftraege.size() <= 1 && !buchungen.empty()) {
-            // Its bookings once due (another order of that text, typed over it, ends the check):
-            // the first on the typed date, each with the typed amount, sign and currency.
+        } else if (auftraege.size() > 1 || (auftraege.size() == 1 && auftraege.front() != g->auftrag)) {
+            // Another order of that text, typed over it, ends the check.
+            fertig = true;
+        } else if (!buchungen.empty()) {
+            // Its bookings once due: the first on the typed date (while its year is loaded), each
+            // with the typed amount, sign and currency.
             const auto erste = std::min_element(buchungen.begin(), buchungen.end(),
                                                 [](const index_datum* x, const index_datum* y) { return x->datum < y->datum; });
             for (const index_datum* b : buchungen) {
                 QStringList falsch = abweichung(*g, *b, false);
-                if (b == *erste && b->datum != g->tag) falsch << QStringLiteral("Datum %1").arg(b->datum);
+                if (b == *erste && b->datum != g->tag && b->datum / 10000 == g->tag / 10000) falsch << QStringLiteral("Datum %1").arg(b->datum);
                 if (!falsch.isEmpty()) {
                     fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; der Dauerauftrag buchte %2 (%3)")
                                      .arg(zeigen(*g), buchungs_schluessel_von(*b), falsch.join(QStringLiteral(", "))));
@@ -1662,8 +1669,6 @@ void Treiber::auftraege_pruefen() {
                 }
             }
             ++arten_[QStringLiteral("auftrag_gebucht")];
-            fertig = true;
-        } else if (auftraege.size() > 1) {
             fertig = true;
         }
         g = fertig ? getippte_auftraege_.erase(g) : g + 1;

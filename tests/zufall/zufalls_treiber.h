@@ -319,6 +319,7 @@ private:
         QString text;
         bool felder_ganz = false;            // date and amount fields held what was typed
         bool auftrag_gesehen = false;
+        const index_datum* auftrag = nullptr; // the order stored from it
         int aktion = 0;                      // the action that typed it
         long long gebucht_ms = 0;
         QSet<const index_datum*> vorher{};   // the orders and bookings of that text then

@@ -1169,10 +1169,10 @@ void Treiber::im_fenster(QWidget* fenster) {
         return buchung_tippen(eingabe);
     if (auto* depot = dynamic_cast<depot_uebersicht*>(fenster); depot && zufall(100) < 25)
         return aktien_buchen(depot);
-    if (auto* auftrag = dynamic_cast<dauer_eingabe*>(fenster); auftrag && zufall(100) < 35)
+    if (auto* auftrag = dynamic_cast<dauer_eingabe*>(fenster); auftrag && zufall(100) < 50)
         return auftrag_tippen(auftrag);
     // Now and then the standing-order entry opened from the main window's menu, for the above.
-    if (fenster == hauptfenster() && zufall(100) < 3 && eintrag_klicken(fenster, QStringLiteral("MenDauer_ein")))
+    if (fenster == hauptfenster() && zufall(100) < 5 && eintrag_klicken(fenster, QStringLiteral("MenDauer_ein")))
         return;
     if (zufall(100) < 5) return editieren(fenster);
     if (fenster != hauptfenster() && zufall(100) < (vorgaben_.mitten_beenden ? 30 : 2) &&
@@ -1521,10 +1521,10 @@ void Treiber::auftrag_tippen(dauer_eingabe* eingabe) {
     // date check), or one that does not exist.
     const QDate tag(heute.year(), 1 + zufall(std::min(heute.month() + 1, 12)), 1 + zufall(28));
     const int datumsform = zufall(10);
-    g.datum = datumsform <= 1   ? QStringLiteral("32.%1.%2").arg(tag.month(), 2, 10, QLatin1Char('0')).arg(tag.year())
-              : datumsform == 2 ? QStringLiteral("%1.13.%2").arg(tag.day(), 2, 10, QLatin1Char('0')).arg(tag.year())
+    g.datum = datumsform <= 2   ? QStringLiteral("32.%1.%2").arg(tag.month(), 2, 10, QLatin1Char('0')).arg(tag.year())
+              : datumsform == 3 ? QStringLiteral("%1.13.%2").arg(tag.day(), 2, 10, QLatin1Char('0')).arg(tag.year())
                                 : tag.toString(QStringLiteral("dd.MM.yyyy"));
-    g.tag = datumsform <= 2 ? 0 : tag.year() * 10000 + tag.month() * 100 + tag.day();
+    g.tag = datumsform <= 3 ? 0 : tag.year() * 10000 + tag.month() * 100 + tag.day();
     // The amount in the forms of the booking entry, or with its marks in the wrong places.
     const int euro = zufall(2) == 0 ? 1000 + zufall(19000) : 1 + zufall(2000);
     const int cent = zufall(100);
@@ -1540,7 +1540,7 @@ void Treiber::auftrag_tippen(dauer_eingabe* eingabe) {
         g.betrag = form == 3 ? ganz : QStringLiteral("%1,%2").arg(ganz).arg(cent, 2, 10, QLatin1Char('0'));
     g.cent = form >= 4 ? -1 : euro * 100LL + (form == 3 ? 0 : cent);
     const int n = 1 + zufall(12);
-    const bool tage = zufall(4) == 0;
+    const bool tage = zufall(3) == 0;
     g.wiederholung = QString::number(n);
     g.intervall = tage ? -n : n;
     g.text = QStringLiteral("Auftrag Zufall %1")
@@ -1623,6 +1623,17 @@ void Treiber::auftraege_pruefen() {
                 const index_datum& b = auftraege.empty() ? *buchungen.front() : *auftraege.front();
                 fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; das Programm nahm den Dauerauftrag an: %2")
                                  .arg(zeigen(*g), buchungs_schluessel_von(b)));
+            } else if (eigene_aktion && g->fenster && g->fenster->isVisible() &&
+                       g->fenster->Betragseingabe->text() == g->betrag && g->fenster->Datumeingabe->text() == g->datum) {
+                // The refusal says what is wrong: the list of the form's errors names the date or the amount.
+                auto* anzeige = dynamic_cast<Fehleranzeige_basis*>(g->fenster->fehlerfenster.data());
+                const QString erwartet =
+                    g->tag == 0 ? Konstanten_definitionen::falsches_datum() : Konstanten_definitionen::falscher_betrag();
+                if (!anzeige || !anzeige->isVisible() || !anzeige->text().contains(erwartet))
+                    fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; abgelehnt ohne die Meldung \"%2\"%3")
+                                     .arg(zeigen(*g), erwartet,
+                                          anzeige ? QStringLiteral(" (gezeigt: \"%1\")").arg(anzeige->text().simplified())
+                                                  : QString()));
             }
             fertig = !eigene_aktion;
         } else if (!g->auftrag_gesehen) {

@@ -32,6 +32,8 @@
 #include "ui/programm/start_window.h"
 #include "ui/formular/waehrungs_betraege.h"
 #include "ui/household/haushalts_eingabe.h"
+#include "ui/household/dauer_eingabe.h"
+#include "ui/formular/gesamt_fehleranzeige.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/model/dienstprogramme_jahre.h"
@@ -837,6 +839,7 @@ void Treiber::schritt() {
     aussagen_pruefen();
     anzeige_pruefen();
     getippt_pruefen();
+    auftraege_pruefen();
     // The question whether to take the data found in the folder of the kind "ordner": its "Ja" is noted.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w);
@@ -1213,6 +1216,11 @@ void Treiber::im_fenster(QWidget* fenster) {
         return buchung_tippen(eingabe);
     if (auto* depot = dynamic_cast<depot_uebersicht*>(fenster); depot && zufall(100) < 25)
         return aktien_buchen(depot);
+    if (auto* auftrag = dynamic_cast<dauer_eingabe*>(fenster); auftrag && zufall(100) < 50)
+        return auftrag_tippen(auftrag);
+    // Now and then the standing-order entry opened from the main window's menu, for the above.
+    if (fenster == hauptfenster() && zufall(100) < 5 && eintrag_klicken(fenster, QStringLiteral("MenDauer_ein")))
+        return;
     if (zufall(100) < 5) return editieren(fenster);
     if (fenster != hauptfenster() && zufall(100) < (vorgaben_.mitten_beenden ? 30 : 2) &&
         mitten_beenden(fenster, zufall(3)))
@@ -1515,6 +1523,214 @@ void Treiber::getippt_pruefen() {
     }
     // Refused for another reason (its message said it), or the form went: nothing booked.
     if (jetzt_ms() - g.gebucht_ms > 3000) g = Getippt();
+}
+
+// A standing order as a user types it in its entry window: accounts and item clicked, first
+// date, amount, text and interval typed, now and then "Gutschrift" ticked, then "Buchen". Some
+// dates and amounts are ones the program must refuse.
+void Treiber::auftrag_tippen(dauer_eingabe* eingabe) {
+    const QPointer<dauer_eingabe> e(eingabe);
+    const long long vorher = schritte_begonnen;
+    const auto weiter = [&] {
+        return e && schritte_begonnen == vorher && !QApplication::activeModalWidget();
+    };
+    const auto tippen = [&](QLineEdit* feld, const QString& wert) {
+        if (!weiter() || !feld->isVisible() || !feld->isEnabled()) return false;
+        klick(feld, feld->rect().center());
+        if (!weiter()) return false;
+        taste(feld, Qt::Key_End);
+        taste(feld, Qt::Key_Home, Qt::ShiftModifier);
+        taste(feld, Qt::Key_Delete);
+        for (QChar c : wert) {
+            if (!weiter()) return false;
+            zeichen(feld, c);
+        }
+        return feld->text() == wert;
+    };
+    QStringList gewaehlt;
+    for (QTreeWidget* liste : {e->Quellkonto, e->Zielkonto, e->Haushaltstyp}) {
+        if (!weiter()) return;
+        const int n = liste->topLevelItemCount();
+        if (!liste->isVisible() || !liste->isEnabled() || n == 0) continue;
+        // (Mostly an item below "none", so that the order has its target.)
+        QTreeWidgetItem* zeile =
+            liste->topLevelItem(liste == e->Haushaltstyp && n > 1 && zufall(4) != 0 ? 1 + zufall(n - 1) : zufall(n));
+        liste->scrollToItem(zeile);
+        const QRect r = liste->visualItemRect(zeile);
+        if (!r.isValid()) continue;
+        gewaehlt << zeile->text(0);
+        klick(liste->viewport(), r.center());
+    }
+    const QDate heute = programm_heute();
+    Getippter_auftrag g;
+    g.fenster = e;
+    // The first date: a day of the working year up to next month (a due one books at the next
+    // date check), or one that does not exist.
+    const QDate tag(heute.year(), 1 + zufall(std::min(heute.month() + 1, 12)), 1 + zufall(28));
+    const int datumsform = zufall(10);
+    g.datum = datumsform <= 2   ? QStringLiteral("32.%1.%2").arg(tag.month(), 2, 10, QLatin1Char('0')).arg(tag.year())
+              : datumsform == 3 ? QStringLiteral("%1.13.%2").arg(tag.day(), 2, 10, QLatin1Char('0')).arg(tag.year())
+                                : tag.toString(QStringLiteral("dd.MM.yyyy"));
+    g.tag = datumsform <= 3 ? 0 : tag.year() * 10000 + tag.month() * 100 + tag.day();
+    // The amount in the forms of the booking entry, or with its marks in the wrong places.
+    const int euro = zufall(2) == 0 ? 1000 + zufall(19000) : 1 + zufall(2000);
+    const int cent = zufall(100);
+    const int form = zufall(6);
+    const QString ganz = form <= 1 && euro >= 1000
+                             ? QStringLiteral("%1.%2").arg(euro / 1000).arg(euro % 1000, 3, 10, QLatin1Char('0'))
+                             : QString::number(euro);
+    if (form == 4)
+        g.betrag = QStringLiteral("%1.%2.%3").arg(1 + zufall(9)).arg(10 + zufall(90)).arg(zufall(10));
+    else if (form == 5)
+        g.betrag = QStringLiteral("%1,%2,%3").arg(1 + zufall(9)).arg(zufall(10)).arg(zufall(10));
+    else
+        g.betrag = form == 3 ? ganz : QStringLiteral("%1,%2").arg(ganz).arg(cent, 2, 10, QLatin1Char('0'));
+    g.cent = form >= 4 ? -1 : euro * 100LL + (form == 3 ? 0 : cent);
+    const int n = 1 + zufall(12);
+    const bool tage = zufall(3) == 0;
+    g.wiederholung = QString::number(n);
+    g.intervall = tage ? -n : n;
+    g.text = QStringLiteral("Auftrag Zufall %1")
+                 .arg(vorgaben_.start > 0 ? QStringLiteral("%1.%2").arg(vorgaben_.start).arg(++getippte_auftrag_nr_)
+                                          : QString::number(++getippte_auftrag_nr_));
+    protokoll(QStringLiteral("#%1 %2Dauerauftrag %3, %4, alle %5 %6, \"%7\" (%8)")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(e), g.datum, g.betrag, g.wiederholung,
+                       tage ? QStringLiteral("Tage") : QStringLiteral("Monate"), g.text,
+                       gewaehlt.join(QStringLiteral(", "))));
+    const bool datum_ganz = tippen(e->Datumeingabe, g.datum);
+    const bool betrag_ganz = tippen(e->Betragseingabe, g.betrag);
+    if (!tippen(e->Texteingabe, g.text) || !tippen(e->letztes_ausfuehrungsdatum, QString()) ||
+        !tippen(e->wiederholung_alle, g.wiederholung))
+        return;
+    // "Monat(e)" or "Tag(e)" chosen with the keys, as the keyboard does.
+    if (!weiter() || !e->monat_tag_wahl->isVisible() || !e->monat_tag_wahl->isEnabled()) return;
+    klick(e->monat_tag_wahl, e->monat_tag_wahl->rect().center());
+    if (QWidget* p = QApplication::activePopupWidget()) taste(p, Qt::Key_Escape);
+    if (!weiter()) return;
+    taste(e->monat_tag_wahl, tage ? Qt::Key_End : Qt::Key_Home);
+    if (weiter() && zufall(4) == 0 && e->Gutschrift->isVisible() && e->Gutschrift->isEnabled())
+        klick(e->Gutschrift, e->Gutschrift->rect().center());
+    if (!weiter() || !e->Eingabe_ok->isVisible() || !e->Eingabe_ok->isEnabled()) return;
+    g.felder_ganz = datum_ganz && betrag_ganz && e->wiederholung_alle->text() == g.wiederholung &&
+                    e->monat_tag_wahl->currentIndex() == (tage ? 1 : 0);
+    if (!g.felder_ganz) return;
+    g.gutschrift = e->Gutschrift->isChecked();
+    g.waehrung = e->Waehrungswahl->currentData().toString().trimmed();
+    for (const auto& jahr : Felder_dim::haushalts_daten)
+        if (jahr)
+            for (const auto* liste : {&jahr->index_feld, &jahr->dauerauftraegen})
+                for (const auto& b : *liste)
+                    if (b && b->e_text.text() == g.text) g.vorher.insert(b.get());
+    g.gebucht_ms = jetzt_ms();
+    g.aktion = aktionen_.load();
+    ++arten_[QStringLiteral("auftrag_getippt")];
+    getippte_auftraege_.push_back(std::move(g));
+    // (Only the latest ones are followed to their bookings.)
+    if (getippte_auftraege_.size() > 30) getippte_auftraege_.erase(getippte_auftraege_.begin());
+    klick(e->Eingabe_ok, e->Eingabe_ok->rect().center());
+}
+
+void Treiber::auftraege_pruefen() {
+    if (QApplication::activeModalWidget() && !dynamic_cast<Fehleranzeige_basis*>(QApplication::activeModalWidget()))
+        return;
+    const auto zeigen = [](const Getippter_auftrag& g) {
+        return QStringLiteral("getippt in die Felder der Dauerauftragseingabe: Datum \"%1\", Betrag \"%2\"%3, alle %4 %5%6, "
+                              "Währung %7, \"%8\"")
+            .arg(g.datum, g.betrag, g.cent >= 0 ? QStringLiteral(" (%1 Cent)").arg(g.cent) : QString(),
+                 g.wiederholung, g.intervall < 0 ? QStringLiteral("Tage") : QStringLiteral("Monate"),
+                 g.gutschrift ? QStringLiteral(", Gutschrift") : QString(), g.waehrung, g.text);
+    };
+    const auto abweichung = [](const Getippter_auftrag& g, const index_datum& b, bool auftrag) {
+        QStringList falsch;
+        const long long cent = qRound64(b.betraege[0] * 100.0);
+        if (cent != g.cent) falsch << QStringLiteral("%1 Cent").arg(cent);
+        if (b.vorzeichen != (g.gutschrift ? 0 : 1)) falsch << QStringLiteral("Vorzeichen %1").arg(b.vorzeichen);
+        if (!g.waehrung.isEmpty() && b.waehrung[0].trimmed() != g.waehrung)
+            falsch << QStringLiteral("Währung \"%1\"").arg(b.waehrung[0]);
+        if (auftrag && b.dauerauftrags_wiederholung != g.intervall)
+            falsch << QStringLiteral("Wiederholung %1").arg(b.dauerauftrags_wiederholung);
+        return falsch;
+    };
+    for (auto g = getippte_auftraege_.begin(); g != getippte_auftraege_.end();) {
+        std::vector<const index_datum*> auftraege, buchungen;
+        for (const auto& jahr : Felder_dim::haushalts_daten)
+            if (jahr) {
+                for (const auto& b : jahr->dauerauftraegen)
+                    if (b && b->e_text.text() == g->text && !g->vorher.contains(b.get())) auftraege.push_back(b.get());
+                for (const auto& b : jahr->index_feld)
+                    if (b && !b->dauer_auftrags_flag && b->e_text.text() == g->text && !g->vorher.contains(b.get()))
+                        buchungen.push_back(b.get());
+            }
+        const bool eigene_aktion = g->aktion == aktionen_.load();
+        const bool abgelehnt_erwartet = g->cent < 0 || g->tag == 0;
+        bool fertig = false;
+        if (abgelehnt_erwartet) {
+            if (!auftraege.empty() || !buchungen.empty()) {
+                const index_datum& b = auftraege.empty() ? *buchungen.front() : *auftraege.front();
+                fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; das Programm nahm den Dauerauftrag an: %2")
+                                 .arg(zeigen(*g), buchungs_schluessel_von(b)));
+            } else if (eigene_aktion && g->fenster && g->fenster->isVisible() &&
+                       g->fenster->Betragseingabe->text() == g->betrag && g->fenster->Datumeingabe->text() == g->datum) {
+                // The refusal says what is wrong: the list of the form's errors names the date or the amount.
+                auto* anzeige = dynamic_cast<Fehleranzeige_basis*>(g->fenster->fehlerfenster.data());
+                const QString erwartet =
+                    g->tag == 0 ? Konstanten_definitionen::falsches_datum() : Konstanten_definitionen::falscher_betrag();
+                if (!anzeige || !anzeige->isVisible() || !anzeige->text().contains(erwartet))
+                    fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; abgelehnt ohne die Meldung \"%2\"%3")
+                                     .arg(zeigen(*g), erwartet,
+                                          anzeige ? QStringLiteral(" (gezeigt: \"%1\")").arg(anzeige->text().simplified())
+                                                  : QString()));
+            }
+            fertig = !eigene_aktion;
+        } else if (!g->auftrag_gesehen) {
+            // The refusal of well-formed values while the fields still hold them.
+            auto* anzeige = g->fenster ? dynamic_cast<Fehleranzeige_basis*>(g->fenster->fehlerfenster.data()) : nullptr;
+            if (eigene_aktion && anzeige && anzeige->isVisible() && g->fenster->Betragseingabe->text() == g->betrag &&
+                g->fenster->Datumeingabe->text() == g->datum &&
+                (anzeige->text().contains(Konstanten_definitionen::falscher_betrag()) ||
+                 anzeige->text().contains(Konstanten_definitionen::falsches_datum())))
+                fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; abgelehnt: \"%2\"")
+                                 .arg(zeigen(*g), anzeige->text().simplified()));
+            if (auftraege.size() == 1 && eigene_aktion) {
+                g->auftrag_gesehen = true;
+                g->auftrag = auftraege.front();
+                ++arten_[QStringLiteral("auftrag_gespeichert")];
+                const index_datum& a = *auftraege.front();
+                QStringList falsch = abweichung(*g, a, true);
+                // Its next date: the typed one, or a later one once it booked on the typed one.
+                const bool gebucht = std::any_of(buchungen.begin(), buchungen.end(),
+                                                 [&](const index_datum* b) { return b->datum == g->tag; });
+                if (a.datum != g->tag && !(gebucht && a.datum > g->tag))
+                    falsch << QStringLiteral("nächstes Datum %1").arg(a.datum);
+                if (!falsch.isEmpty())
+                    fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; gespeichert ist der Dauerauftrag %2 (%3)")
+                                     .arg(zeigen(*g), buchungs_schluessel_von(a), falsch.join(QStringLiteral(", "))));
+            }
+            // Refused for another reason (its message said it), or the form went.
+            fertig = !g->auftrag_gesehen && !eigene_aktion;
+        } else if (auftraege.size() > 1 || (auftraege.size() == 1 && auftraege.front() != g->auftrag)) {
+            // Another order of that text, typed over it, ends the check.
+            fertig = true;
+        } else if (!buchungen.empty()) {
+            // Its bookings once due: the first on the typed date (while its year is loaded), each
+            // with the typed amount, sign and currency.
+            const auto erste = std::min_element(buchungen.begin(), buchungen.end(),
+                                                [](const index_datum* x, const index_datum* y) { return x->datum < y->datum; });
+            for (const index_datum* b : buchungen) {
+                QStringList falsch = abweichung(*g, *b, false);
+                if (b == *erste && b->datum != g->tag && b->datum / 10000 == g->tag / 10000) falsch << QStringLiteral("Datum %1").arg(b->datum);
+                if (!falsch.isEmpty()) {
+                    fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; der Dauerauftrag buchte %2 (%3)")
+                                     .arg(zeigen(*g), buchungs_schluessel_von(*b), falsch.join(QStringLiteral(", "))));
+                    break;
+                }
+            }
+            ++arten_[QStringLiteral("auftrag_gebucht")];
+            fertig = true;
+        }
+        g = fertig ? getippte_auftraege_.erase(g) : g + 1;
+    }
 }
 
 // A purchase or sale of the depot's share as a user types it: the bookings page, date, text and

@@ -23,6 +23,7 @@ class KAVELO_daten;
 class index_datum;
 class Haushalts_eingabe;
 class depot_uebersicht;
+class dauer_eingabe;
 class QLineEdit;
 class QMenu;
 class QProcess;
@@ -302,6 +303,30 @@ private:
     };
     Getippt getippt_;
     void getippt_pruefen();
+    // A standing order typed in its entry window: first date, amount (also in forms the program
+    // refuses), text, interval, then "Buchen". The order the year holds, and the booking it makes
+    // once due, are held against what was typed; a refusal of well-formed values, or an order
+    // stored from refused ones, fails the run (ZUFALL-EINGABE).
+    void auftrag_tippen(dauer_eingabe* eingabe);
+    struct Getippter_auftrag {
+        QPointer<dauer_eingabe> fenster;
+        QString datum, betrag, wiederholung; // as typed
+        int tag = 0;                         // YYYYMMDD; 0 for a date the program must refuse
+        long long cent = -1;                 // -1 for an amount the program must refuse
+        int intervall = 0;                   // +n months, -n days
+        QString waehrung;                    // the pop-up's code at "Buchen"
+        bool gutschrift = false;
+        QString text;
+        bool felder_ganz = false;            // date and amount fields held what was typed
+        bool auftrag_gesehen = false;
+        const index_datum* auftrag = nullptr; // the order stored from it
+        int aktion = 0;                      // the action that typed it
+        long long gebucht_ms = 0;
+        QSet<const index_datum*> vorher{};   // the orders and bookings of that text then
+    };
+    std::vector<Getippter_auftrag> getippte_auftraege_;
+    int getippte_auftrag_nr_ = 0;
+    void auftraege_pruefen();
     void editieren(QWidget* fenster);
     // A cell of the window's grid or a field of its form given a text it refuses, the edit left
     // open, and the window ended by weg (0 its end button, 1 Ctrl+W, 2 its close box, 3 Ctrl+Q,

@@ -10,6 +10,14 @@
 # Environment: LAEUFE (4), SAAT (9001), PARALLEL (2), ZUFALL_OPTIONEN (further options of every
 # run, e.g. "--ohne sperre"), MUTANTEN_ORDNER (build/mutanten), MUTANTEN_OHNE_SCHWERPUNKT=1
 # (every kind at its usual weight instead of each mutant's kinds weighted up), JOBS.
+# The default mix (MUTANTEN_OHNE_SCHWERPUNKT=1, no ZUFALL_OPTIONEN) is not the weights alone: in a
+# run given no steering, two of three starts drawn take the focal variant that has waited longest
+# (a kind with the switches of its own for that start only: another computer's year at midnight,
+# a consented save over a partly read year, the plan window over midnight, a move with a kept
+# copy, the kills at the old year's first write and in a folder change, a day change onto
+# bookings, a first start, ...; kavelo_zufall --help lists them), each seed's first turn a fourth
+# of the list further on, so that the four runs of a series share it out. A mutant's own options
+# (or any ZUFALL_OPTIONEN) switch the turns off: they mean what they say.
 # tests/zufall/mutanten.sh --liste names the mutants.
 set -u
 wurzel=$(cd "$(dirname "$0")/../.." && pwd)

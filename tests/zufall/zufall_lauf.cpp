@@ -2610,7 +2610,8 @@ int main(int argc, char** argv) {
             arg(einstellungen.ordner);
         }
         arg(QStringLiteral("--einstellungsjahr"));
-        arg(QString::number(einstellungen.jahr));
+        // (A first start has no settings, nor their year.)
+        arg(QString::number(QFileInfo::exists(einstellungsdatei()) ? einstellungen.jahr : 0));
         arg(QStringLiteral("--start"));
         arg(QString::number(starts));
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {

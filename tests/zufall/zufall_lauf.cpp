@@ -1808,7 +1808,7 @@ int main(int argc, char** argv) {
     std::optional<Vermerk> vermerk_offen;
     // The focal variants: in a run given no option beyond seed, actions, actions per start and
     // pause, two of every three starts drawn take the one waiting longest that the start can
-    // take (--schwerpunkte P: P %% of them, 0: none, in any run); the rest go by the weights.
+    // take (--schwerpunkte P: P % of them, 0: none, in any run); the rest go by the weights.
     // A run's first turn begins at a fourth of the list per seed, so that four seeds in a row
     // share the list out.
     const int schwerpunkt_anteil = [&] {

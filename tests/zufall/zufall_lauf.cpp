@@ -1332,6 +1332,7 @@ struct Schwerpunkt {
     std::vector<const char*> nachtfenster{}; // one after the other, by the times drawn
     void (*steuern)(Steuerung&, int mal) = nullptr; // mal: the times drawn before
     bool mit_signal = false;                         // needs the kind signal on
+    bool gewiss = false; // its steered sub-variant every time, no end signal at a question
     const char* was = "";
 };
 
@@ -1351,8 +1352,8 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres"},
         {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"},
          .was = "SIGKILL in einem Ordnerwechsel oder an Mitternacht nach einem"},
-        {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"},
-         .was = "ein Tageswechsel auf einen Tag mit Buchungen"},
+        {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .gewiss = true,
+         .was = "ein Tageswechsel auf einen Tag mit Buchungen, ohne Endesignal"},
         {.name = "erststart", .art = "erststart", .was = "ein erster Start über \"gültige Daten gefunden\""},
         {.name = "zwei-niemand", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-niemand"},
          .was = "das Jahr eines anderen Computers, ein Endesignal bei seiner Frage"},
@@ -2398,7 +2399,7 @@ int main(int argc, char** argv) {
             const bool wechsel = !fenster.isEmpty() && fenster != QStringLiteral("aus");
             // Steered (--tag-mit-buchung): 3 of 4 a change of day onto a day with bookings.
             const bool tag_mit_buchung = art == QStringLiteral("mitternacht") && !wechsel &&
-                                         schalter_an("--tag-mit-buchung") && z(4) != 0;
+                                         schalter_an("--tag-mit-buchung") && (z(4) != 0 || (schwerpunkt && schwerpunkt->gewiss));
             // Unsteered too, 3 of 4 changes of day onto a day with bookings.
             const bool tag_gezogen = art == QStringLiteral("mitternacht") && !wechsel && (tag_gewoehnlich || z(4) != 0);
             const int wahl = spaeter_wann == 2                 ? 7
@@ -2626,7 +2627,7 @@ int main(int argc, char** argv) {
         // second or third question or notice of the start stands.
         if (art != QStringLiteral("ende") && signal_erlaubt && !nur_starten && abbruch_weg < 0 && spaeter_wann < 0 &&
             !(steuerung.signal_aussen && art == QStringLiteral("signal")) && !(steuerung.kaputt_frage && mit_signal) &&
-            z(4) == 0) {
+            z(4) == 0 && !(schwerpunkt && schwerpunkt->gewiss)) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",
             // the file changed from outside, the quit question, ...).
             const int n = z(2) == 0 ? -1 : 1 + z(3);

@@ -1374,7 +1374,9 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
                  s.kaputt_signal = 0;
                  s.schnitt_spaet = s.schnitt_ende = mal % 2 == 1;
              },
-         .was = "eine Zeile, die in die nächste läuft (jedes zweite Mal spät und am Dateiende abgeschnitten)"},
+         .gewiss = true,
+         .was = "eine Zeile, die in die nächste läuft (jedes zweite Mal spät und am Dateiende abgeschnitten), ohne "
+                "Endesignal"},
         {.name = "spaeter-datei", .art = "spaeter", .schalter = {"--spaeter-ganz", "--spaeter-ohne-jahr"},
          .was = "ein späteres Jahr ganz, leer oder zu kurz, während das Programm läuft"},
         {.name = "kaputt-verweis", .art = "kaputt",

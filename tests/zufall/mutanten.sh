@@ -11,6 +11,14 @@
 # run, e.g. "--ohne sperre"), MUTANTEN_ORDNER (build/mutanten), MUTANTEN_OHNE_SCHWERPUNKT=1
 # (every kind at its usual weight instead of each mutant's kinds weighted up), JOBS,
 # MUTANTEN_KONTROLLE (the log folder of a control already run on the same seeds and actions).
+# The default mix (MUTANTEN_OHNE_SCHWERPUNKT=1, no ZUFALL_OPTIONEN) is not the weights alone: in a
+# run given no steering, two of three starts drawn take the focal variant that has waited longest
+# (a kind with the switches of its own for that start only: another computer's year at midnight,
+# a consented save over a partly read year, the plan window over midnight, a move with a kept
+# copy, the kills at the old year's first write and in a folder change, a day change onto
+# bookings, a first start, ...; kavelo_zufall --help lists them), each seed's first turn a fourth
+# of the list further on, so that the four runs of a series share it out. A mutant's own options
+# (or any ZUFALL_OPTIONEN) switch the turns off: they mean what they say.
 # tests/zufall/mutanten.sh --liste names the mutants.
 set -u
 wurzel=$(cd "$(dirname "$0")/../.." && pwd)
@@ -46,7 +54,7 @@ mutanten=(
   "vortrag@arbeitsjahr_einrichten@s/Arbeitsjahr_wechsel::vortrag_uebernehmen\(\*arbeitsjahr\(\)\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-ganz@ZUFALL-SPAETER@der Vortrag der Endbestände des alten Jahres in die Anfangsbestände eines späteren Jahres aus dem Datenordner"
   "fremdvortrag@vortrag_uebernehmen@s/neu\.vortrag_tragen\(unsicher\);/static_cast<void>(0);/@--gewicht spaeter=300 --spaeter-fremd@ZUFALL-SPAETER@das Übertragen des Unterschieds nach \"Übertragen\" über einem späteren Jahr, in dessen Anfangsbestände ein anderer Computer schon Buchungen des alten Jahres übertrug"
   "vermerk@notieren@s/ \|\| in_datei\(datei_neben\(vermerk\.datei\), vermerk\)//@--gewicht kaputt=300 --kaputt-signal 100 --gewicht signal=150 --signal-aussen --voller-vermerk 100@ZUFALL-VERMERK|ZUFALL-BEHALTEN|ZUFALL-AUSSEN|ZUFALL-VERLOREN@der Vermerk des Starts neben dem Jahr, wenn der Einstellungsordner keinen Platz hat"
-  "frage@KAVELO_daten::darf_ueberschreiben@s/if \(nicht_gelesene_zeilen\.empty\(\) \|\|/if (true ||/@--gewicht kaputt=300 --kaputt-signal 100 --kaputt-frage@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
+  "frage@KAVELO_daten::darf_ueberschreiben@s/if \(nicht_gelesene_zeilen\.empty\(\)\)\s*return u;/return u;/@--gewicht kaputt=300 --kaputt-signal 100 --kaputt-frage@ZUFALL-FRAGE|ZUFALL-BEHALTEN@die Frage vor dem Speichern über einem nur teilweise gelesenen Jahr"
   "nachtposten@Haushaltsposteneingabe::speicher@anfang:static QObject* fuer = nullptr; static KAVELO_daten* jahr = nullptr; if (fuer != offenes.data() || !jahr) { fuer = offenes.data(); jahr = Felder_dim::arbeitsjahr(); } return jahr;@--gewicht mitternacht=400 --nachtfenster posten@ZUFALL-NACHTFENSTER@das Arbeitsjahr, das der Haushaltsposteneditor bei jeder Tat fragt, statt des Jahres seiner Öffnung"
   "nachtunberuehrt@Haushaltsposteneingabe::closeEvent@s/jahr && geaendert_\\)/jahr)/@--gewicht mitternacht=400 --nachtfenster posten:zu@ZUFALL-NACHTFENSTER@der Haushaltsposteneditor, unberührt geschlossen, lässt das Jahr ungeändert"
   "zwei_nummer@KAVELO_daten::auftrags_unterschiede@s/return gleiche_art\(\*a, \*alt\);/return a->record_nr == alt->record_nr;/@--gewicht spaeter=300 --spaeter-fremd@ZUFALL-ZWEI-AUFTRAG@die Paarung der Daueraufträge zweier Computer nach ihrer Art statt nach ihrer Nummer: \"(dort anders)\" nur, wo das spätere Jahr denselben Auftrag geändert hält, und \"Übernehmen\" entfernt keinen anderen"

@@ -323,7 +323,14 @@ bool Treiber::nachtfenster_danach() {
     const bool gehalten = mitternacht_phase_ == 2 && timer && !timer->isActive() &&
                           jetzt_ms_seit_sprung() > 3 * vorgaben_.minute_ms + 500;
     if (n.phase == 3) {
-        if (!gelaufen && !gehalten) return false;
+        if (!gelaufen && !gehalten) {
+            // Closed by a step before the date check began: not the change's end, no notice due.
+            if (mitternacht_phase_ == 2 && pruef_tiefe_ == 0 && (!n.fenster || !n.fenster->isVisible())) {
+                protokoll(QStringLiteral("-- das Fenster über Mitternacht endete vor der Datumsprüfung"));
+                n.phase = 6;
+            }
+            return false;
+        }
         if (!n.fenster || !n.fenster->isVisible()) {
             n.phase = 6;
             // Ended by the change with its typed input: the notice is awaited some steps.

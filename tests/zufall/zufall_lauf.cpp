@@ -1247,6 +1247,8 @@ std::vector<Art> arten_vorgabe() {
     };
 }
 
+void schwerpunkte_ausgeben();
+
 void hilfe_ausgeben(const std::vector<Art>& arten) {
     std::printf("Aufruf: kavelo_zufall [Optionen]\n"
                 "Treibt das echte Programm zufällig unter einem Fenstermanager "
@@ -1314,10 +1316,13 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
                 "                    geht jeder Jahreswechsel der Art mitternacht durch; NAME:zu schliesst es\n"
                 "                    nach dem Sprung unberührt\n"
+                "  --schwerpunkte P  P %% der gezogenen Starts nehmen einen Schwerpunkt (Vorgabe: 67 in einem Lauf\n"
+                "                    ohne weitere Optionen als --saat, --aktionen, --je-start, --takt, sonst 0)\n"
                 "  --help            diese Hilfe\n\n"
-                "Arten (je Programmstart nach Gewicht gezogen):\n");
+                "Arten (je Programmstart nach Gewicht gezogen, ausser einem Start mit Schwerpunkt):\n");
     for (const Art& a : arten)
         std::printf("  %-12s %3d  %s\n", a.name, a.gewicht, a.was);
+    schwerpunkte_ausgeben();
     std::printf(
         "\nUmgebung: KAVELO_ZUFALL_MITSCHREIBEN=1 gibt jede Aktion aus.\n"
         "Ende: ZUFALL-ERGEBNIS: gut (Status 0), sonst die Meldung ZUFALL-... und die letzten Aktionen.\n");
@@ -1356,6 +1361,93 @@ struct Steuerung {
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
 };
 Steuerung steuerung;
+
+// A focal variant: a kind and the steering of its own for one start (the switches taken as
+// given for it, the window over midnight, the run's steering changed), drawn in turn for a
+// share of the starts of a run given no steering, so that the default mix reaches the
+// situations that only a sub-variant of a kind brings.
+struct Schwerpunkt {
+    const char* name;
+    const char* art;
+    std::vector<const char*> schalter{};
+    std::vector<const char*> nachtfenster{}; // one after the other, by the times drawn
+    void (*steuern)(Steuerung&, int mal) = nullptr; // mal: the times drawn before
+    bool mit_signal = false;                         // needs the kind signal on
+    bool gewiss = false; // its steered sub-variant every time, no end signal at a question
+    const char* was = "";
+};
+
+// In the order of a run's first turn (the weakest reached by the usual weights first).
+const std::vector<Schwerpunkt>& schwerpunkte() {
+    static const std::vector<Schwerpunkt> liste = {
+        {.name = "zwei-mitternacht", .art = "spaeter", .schalter = {"--spaeter-fremd", "--spaeter-mitternacht"},
+         .was = "das Jahr eines anderen Computers kommt an Mitternacht"},
+        {.name = "kaputt-frage", .art = "kaputt",
+         .steuern = [](Steuerung& s, int) { s.kaputt_frage = true; s.kaputt_signal = 100; }, .mit_signal = true,
+         .was = "ein nur teilweise gelesenes Jahr, geändert, Strg+S, ein Endesignal bei der Frage vor dem Speichern"},
+        {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"},
+         .was = "das Planungsfenster offen über den Jahreswechsel"},
+        {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"},
+         .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
+        {.name = "umzug-teilweise", .art = "ordner", .schalter = {"--ordner-teilweise"},
+         .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr"},
+        {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"},
+         .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres"},
+        {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"},
+         .was = "SIGKILL in einem Ordnerwechsel oder an Mitternacht nach einem"},
+        {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .gewiss = true,
+         .was = "ein Tageswechsel auf einen Tag mit Buchungen, ohne Endesignal"},
+        {.name = "erststart", .art = "erststart", .was = "ein erster Start über \"gültige Daten gefunden\""},
+        {.name = "zwei-niemand", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-niemand"},
+         .was = "das Jahr eines anderen Computers, ein Endesignal bei seiner Frage"},
+        {.name = "sperre", .art = "sperre", .was = "der Jahreswechsel über einem vollen oder schreibgeschützten Ordner"},
+        {.name = "signal-aussen", .art = "signal",
+         .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true,
+         .was = "ein Endesignal bei der Frage über die von außen geänderte Jahresdatei"},
+        {.name = "zwei-uhr", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-uhr-zurueck"},
+         .was = "das Jahr eines anderen Computers, die Uhr vor seinem Tag"},
+        {.name = "ende-einfuegen", .art = "gewoehnlich",
+         .steuern = [](Steuerung& s, int) { s.speichern_nach_ende = true; s.einfuegen_ohne_text = true; },
+         .was = "Einfügen ohne Text, Strg+S nach \"Programmende\""},
+        {.name = "kaputt-zeile", .art = "kaputt",
+         .steuern =
+             [](Steuerung& s, int mal) {
+                 s.schaden.assign(schaden_arten, 1);
+                 s.schaden[schaden_arten - 1] = 20;
+                 s.kaputt_signal = 0;
+                 s.schnitt_spaet = s.schnitt_ende = mal % 2 == 1;
+             },
+         .gewiss = true,
+         .was = "eine Zeile, die in die nächste läuft (jedes zweite Mal spät und am Dateiende abgeschnitten), ohne "
+                "Endesignal"},
+        {.name = "spaeter-datei", .art = "spaeter", .schalter = {"--spaeter-ganz", "--spaeter-ohne-jahr"},
+         .was = "ein späteres Jahr ganz, leer oder zu kurz, während das Programm läuft"},
+        {.name = "kaputt-verweis", .art = "kaputt",
+         .steuern =
+             [](Steuerung& s, int) {
+                 s.verweis_zeile = true;
+                 s.kaputt_signal = 0;
+                 s.ohne_sicherung = 100;
+                 s.schaden.assign(schaden_arten, 1);
+                 s.schaden[0] = s.schaden[1] = 4;
+             },
+         .was = "eine Posten- oder Kontozeile, die Buchungen nennen, halbiert, oder abgeschnitten, ohne Sicherung"},
+        {.name = "ordner-abgelehnt", .art = "ordner", .steuern = [](Steuerung& s, int) { s.ordner_abgelehnt = true; },
+         .was = "ein Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten"},
+        {.name = "nacht-posten", .art = "mitternacht", .nachtfenster = {"posten", "posten:zu"},
+         .was = "der Haushaltsposteneditor offen über den Jahreswechsel (jedes zweite Mal unberührt geschlossen)"},
+    };
+    return liste;
+}
+
+void schwerpunkte_ausgeben() {
+    std::printf("\nSchwerpunkte (in der Vorgabemischung nehmen zwei von drei gezogenen Starts den, der am\n"
+                "längsten wartet und den der Start nehmen kann, mit seinen Schaltern nur für diesen Start;\n"
+                "die anderen gehen nach Gewicht; die erste Runde eines Laufs beginnt je Saat um ein Viertel\n"
+                "der Liste versetzt; ist seine Art ab, ist auch der Schwerpunkt ab):\n");
+    for (const Schwerpunkt& s : schwerpunkte())
+        std::printf("  %-18s %-11s %s\n", s.name, s.art, s.was);
+}
 
 int schaden_ziehen(const std::function<qsizetype(qsizetype)>& z) {
     if (steuerung.schaden.empty()) return static_cast<int>(z(schaden_arten));
@@ -1760,8 +1852,36 @@ int main(int argc, char** argv) {
         return false;
     };
     std::optional<Vermerk> vermerk_offen;
+    // The focal variants: in a run given no option beyond seed, actions, actions per start and
+    // pause, two of every three starts drawn take the one waiting longest that the start can
+    // take (--schwerpunkte P: P % of them, 0: none, in any run); the rest go by the weights.
+    // A run's first turn begins at a fourth of the list per seed, so that four seeds in a row
+    // share the list out.
+    const int schwerpunkt_anteil = [&] {
+        if (const QString p = text(argc, argv, "--schwerpunkte"); !p.isEmpty()) return std::clamp(p.toInt(), 0, 100);
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view a = argv[i];
+            if (a == "--saat" || a == "--aktionen" || a == "--je-start" || a == "--takt")
+                ++i;
+            else
+                return 0;
+        }
+        return 67;
+    }();
+    const int schwerpunkt_zahl = static_cast<int>(schwerpunkte().size());
+    std::vector<int> schwerpunkt_zuletzt(static_cast<std::size_t>(schwerpunkt_zahl));
+    std::vector<int> schwerpunkt_mal(static_cast<std::size_t>(schwerpunkt_zahl), 0);
+    {
+        const int versatz = static_cast<int>(vorgaben.saat % 4) * schwerpunkt_zahl / 4;
+        for (int i = 0; i < schwerpunkt_zahl; ++i)
+            schwerpunkt_zuletzt[static_cast<std::size_t>(i)] = (i - versatz + schwerpunkt_zahl) % schwerpunkt_zahl - schwerpunkt_zahl;
+    }
+    int gezogene_starts = 0;
+    // A focal variant steers its own start only.
+    const Steuerung steuerung_des_laufs = steuerung;
     while (ergebnis == 0 && starts < hoechstens_starts) {
         ++starts;
+        steuerung = steuerung_des_laufs;
         const QString abbruch_pruefen = std::exchange(abbruch_offen, QString());
         std::optional<Spaeter> spaeter_pruefen = std::exchange(spaeter_offen, std::nullopt);
         const auto vermerk_pruefen = std::exchange(vermerk_offen, std::nullopt);
@@ -1833,7 +1953,7 @@ int main(int argc, char** argv) {
         if (nur_starten) art = QStringLiteral("gewoehnlich");
         // A fourth of the ordinary starts stay open over a change of day onto a day with bookings
         // (the new day's balances in the main window), where the kind mitternacht is on.
-        const bool tag_gewoehnlich =
+        bool tag_gewoehnlich =
             art == QStringLiteral("gewoehnlich") && !nur_starten &&
             (text(argc, argv, "--nachtfenster").isEmpty() || text(argc, argv, "--nachtfenster") == QStringLiteral("aus")) &&
             std::any_of(arten.begin(), arten.end(),
@@ -1852,6 +1972,46 @@ int main(int argc, char** argv) {
                 w = std::max(w, name.mid(6, 4).toInt());
         const QString daten = einstellungen.ordner;
         const QString arbeitsjahr = jahresdatei(daten, w);
+        // The start's focal variant, if it is one's turn: the one waiting longest that it can take.
+        const Schwerpunkt* schwerpunkt = nullptr;
+        if (!nur_starten && schwerpunkt_anteil > 0) {
+            ++gezogene_starts;
+            if ((gezogene_starts * schwerpunkt_anteil) / 100 != ((gezogene_starts - 1) * schwerpunkt_anteil) / 100) {
+                int wahl = -1;
+                for (int i = 0; i < schwerpunkt_zahl; ++i) {
+                    const Schwerpunkt& s = schwerpunkte()[static_cast<std::size_t>(i)];
+                    const bool art_an = std::any_of(arten.begin(), arten.end(), [&](const Art& a) {
+                        return a.gewicht > 0 && std::strcmp(a.name, s.art) == 0;
+                    });
+                    const bool mit_jahr = std::strcmp(s.art, "signal") == 0 || std::strcmp(s.art, "gewoehnlich") == 0 ||
+                                          QFileInfo(arbeitsjahr).isFile();
+                    const bool spaeter_frei = std::strcmp(s.art, "spaeter") != 0 || !QFileInfo::exists(jahresdatei(daten, w + 1));
+                    if (!art_an || !mit_jahr || !spaeter_frei || (s.mit_signal && !signal_erlaubt)) continue;
+                    if (wahl < 0 || schwerpunkt_zuletzt[static_cast<std::size_t>(i)] < schwerpunkt_zuletzt[static_cast<std::size_t>(wahl)])
+                        wahl = i;
+                }
+                if (wahl >= 0) {
+                    schwerpunkt = &schwerpunkte()[static_cast<std::size_t>(wahl)];
+                    schwerpunkt_zuletzt[static_cast<std::size_t>(wahl)] = starts;
+                    const int mal = schwerpunkt_mal[static_cast<std::size_t>(wahl)]++;
+                    if (schwerpunkt->steuern) schwerpunkt->steuern(steuerung, mal);
+                    art = QString::fromLatin1(schwerpunkt->art);
+                    tag_gewoehnlich = false;
+                }
+            }
+        }
+        // A switch of the run, or of the start's focal variant.
+        const auto schalter_an = [&](const char* schalter) {
+            return schalter_da(argc, argv, schalter) ||
+                   (schwerpunkt && std::any_of(schwerpunkt->schalter.begin(), schwerpunkt->schalter.end(),
+                                               [&](const char* s) { return std::strcmp(s, schalter) == 0; }));
+        };
+        // The window over midnight: the run's, or the focal variant's.
+        const QString nachtfenster =
+            schwerpunkt && !schwerpunkt->nachtfenster.empty()
+                ? QString::fromLatin1(schwerpunkt->nachtfenster[static_cast<std::size_t>(schwerpunkt_mal[static_cast<std::size_t>(schwerpunkt - schwerpunkte().data())] - 1) %
+                                                                 schwerpunkt->nachtfenster.size()])
+                : text(argc, argv, "--nachtfenster");
         stand = stand_lesen(heim);
         QString wie;
         // What a start over a damaged year put back afterwards.
@@ -1877,15 +2037,15 @@ int main(int argc, char** argv) {
         if (art == QStringLiteral("abbruch") && QFileInfo(arbeitsjahr).isFile()) {
             // Steered (--abbruch-altes-jahr): most of them killed just after the first write of the
             // old year itself, in a change that builds the new year.
-            const bool altes_jahr_gelenkt = schalter_da(argc, argv, "--abbruch-altes-jahr") && z(4) != 0;
+            const bool altes_jahr_gelenkt = schalter_an("--abbruch-altes-jahr") && z(4) != 0;
             // Unsteered, two thirds of them where a change's order matters: after the first write of
             // the old year's own file (the old year before the new one), a third of those after any
             // write of it or of the settings.
-            const bool altes_jahr = altes_jahr_gelenkt || (!schalter_da(argc, argv, "--abbruch-ordnerwechsel") &&
-                                                           !schalter_da(argc, argv, "--abbruch-altes-jahr") && z(3) != 0);
+            const bool altes_jahr = altes_jahr_gelenkt || (!schalter_an("--abbruch-ordnerwechsel") &&
+                                                           !schalter_an("--abbruch-altes-jahr") && z(3) != 0);
             const bool mit_einstellungen = altes_jahr && !altes_jahr_gelenkt && z(3) == 0;
             // Steered (--abbruch-ordnerwechsel): 3 of 4 at a change of folder.
-            const bool ordnerwechsel = !altes_jahr && schalter_da(argc, argv, "--abbruch-ordnerwechsel") && z(4) != 0;
+            const bool ordnerwechsel = !altes_jahr && schalter_an("--abbruch-ordnerwechsel") && z(4) != 0;
             // At midnight over an existing next year's file a fourth of them; a sixth at a change of
             // the data folder (3), or after one at midnight (4).
             abbruch_weg = altes_jahr ? z(2) : ordnerwechsel ? 3 + z(2) : z(4) == 0 ? 2 : z(3) == 0 ? 3 + z(2) : z(2);
@@ -1951,10 +2111,10 @@ int main(int argc, char** argv) {
             namespace VA = zufall::von_aussen;
             // Steered (--spaeter-ganz, --spaeter-ohne-jahr): 3 of 4 files of that kind, coming
             // while the program runs (the next start takes them, not a year change).
-            const bool ganz = schalter_da(argc, argv, "--spaeter-ganz"), ohne = schalter_da(argc, argv, "--spaeter-ohne-jahr");
+            const bool ganz = schalter_an("--spaeter-ganz"), ohne = schalter_an("--spaeter-ohne-jahr");
             // (--spaeter-fremd: 3 of 4 made by another computer, each with a booking of its own in
             // the old year, at any of the three times.)
-            const bool fremd_gelenkt = schalter_da(argc, argv, "--spaeter-fremd");
+            const bool fremd_gelenkt = schalter_an("--spaeter-fremd");
             const bool gelenkt = (ganz || ohne) && z(4) != 0;
             // A fifth of them made by another computer's year change from the same old year.
             const bool fremd = fremd_gelenkt ? z(4) != 0 : !gelenkt && z(5) == 0;
@@ -1964,7 +2124,7 @@ int main(int argc, char** argv) {
                              : z(2) == 0                    ? VA::Datei::Leer
                                                             : VA::Datei::Kurz;
             // (--spaeter-mitternacht: 3 of 4 at midnight.)
-            spaeter_wann = gelenkt ? z(2) : schalter_da(argc, argv, "--spaeter-mitternacht") && z(4) != 0 ? 2 : z(3);
+            spaeter_wann = gelenkt ? z(2) : schalter_an("--spaeter-mitternacht") && z(4) != 0 ? 2 : z(3);
             const QString neu = QFileInfo(jahresdatei(daten, w + 1)).absoluteFilePath();
             QTemporaryDir abseits;
             QStringList buchungen;
@@ -1982,7 +2142,7 @@ int main(int argc, char** argv) {
                 // The other computer's clock on a day of its own in January (the later year's day),
                 // and the start that meets its year on an earlier one in a fourth of them (steered
                 // by --zwei-uhr-zurueck: 3 of 4).
-                const bool uhr_zurueck = schalter_da(argc, argv, "--zwei-uhr-zurueck") ? z(4) != 0 : z(4) == 0;
+                const bool uhr_zurueck = schalter_an("--zwei-uhr-zurueck") ? z(4) != 0 : z(4) == 0;
                 const int dort_tag = uhr_zurueck ? 3 + z(6) : 1 + z(2);
                 zwei_uhr = datum_text(w + 1, 1, uhr_zurueck ? 1 + z(dort_tag - 1) : dort_tag + z(3));
                 // The orders each side makes apart: this side's before the copy (one due before the
@@ -2092,7 +2252,7 @@ int main(int argc, char** argv) {
                 spaeter_offen->uhr = zwei_uhr;
                 // An end signal while the question over the two years stands in a fourth of them
                 // (steered by --zwei-niemand: 3 of 4), where the questions come.
-                spaeter_offen->niemand = schalter_da(argc, argv, "--zwei-niemand") ? z(4) != 0 : z(4) == 0;
+                spaeter_offen->niemand = schalter_an("--zwei-niemand") ? z(4) != 0 : z(4) == 0;
             }
             // The change at midnight takes the other computer's year: its questions are checked too.
             if (datei_art == VA::Datei::Fremd && spaeter_wann == 2) {
@@ -2147,7 +2307,7 @@ int main(int argc, char** argv) {
         // Half of the first starts (steered: all) choose an empty folder and go through the setup,
         // the clock then over a month's end.
         const bool einrichtung = art == QStringLiteral("erststart") && ordner_ziel.isEmpty() &&
-                                 (schalter_da(argc, argv, "--erststart-einrichtung") || z(2) == 0);
+                                 (schalter_an("--erststart-einrichtung") || z(2) == 0);
         // (Its settings as they stand before this start.)
         const QByteArray einrichtung_einstellungen = einrichtung ? lies(einstellungsdatei()) : QByteArray();
         if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
@@ -2254,8 +2414,8 @@ int main(int argc, char** argv) {
             ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
             QDir().mkpath(ordner_ziel);
             // A refused year in half of them: the refusal is what a folder change must keep.
-            const bool mitnahme_gelenkt = schalter_da(argc, argv, "--ordner-mitnahme");
-            const bool teilweise_gelenkt = schalter_da(argc, argv, "--ordner-teilweise");
+            const bool mitnahme_gelenkt = schalter_an("--ordner-mitnahme");
+            const bool teilweise_gelenkt = schalter_an("--ordner-teilweise");
             const int wahl = steuerung.ordner_abgelehnt                 ? 1
                              : mitnahme_gelenkt || teilweise_gelenkt ? 2
                              : z(3) == 0                              ? 1
@@ -2337,11 +2497,11 @@ int main(int argc, char** argv) {
             // (Half of them a change of day.)
             static constexpr int ohne_sperre[] = {0, 1, 2, 3, 6, 6, 6, 6};
             // A window asked for by name over midnight: a change of year that goes through.
-            const QString fenster = text(argc, argv, "--nachtfenster");
+            const QString& fenster = nachtfenster;
             const bool wechsel = !fenster.isEmpty() && fenster != QStringLiteral("aus");
             // Steered (--tag-mit-buchung): 3 of 4 a change of day onto a day with bookings.
             const bool tag_mit_buchung = art == QStringLiteral("mitternacht") && !wechsel &&
-                                         schalter_da(argc, argv, "--tag-mit-buchung") && z(4) != 0;
+                                         schalter_an("--tag-mit-buchung") && (z(4) != 0 || (schwerpunkt && schwerpunkt->gewiss));
             // Unsteered too, 3 of 4 changes of day onto a day with bookings.
             const bool tag_gezogen = art == QStringLiteral("mitternacht") && !wechsel && (tag_gewoehnlich || z(4) != 0);
             const int wahl = spaeter_wann == 2                 ? 7
@@ -2508,7 +2668,7 @@ int main(int argc, char** argv) {
                 arg(QStringLiteral("--ordner"));
                 arg(einrichtung ? einrichtung_ordner : daten);
                 // The main window untouched over midnight: no other window stands there.
-                if (text(argc, argv, "--nachtfenster").isEmpty()) {
+                if (nachtfenster.isEmpty()) {
                     arg(QStringLiteral("--nachtfenster"));
                     arg(QStringLiteral("aus"));
                 }
@@ -2551,7 +2711,7 @@ int main(int argc, char** argv) {
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
         if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
         if (steuerung.speichern_nach_ende) arg(QStringLiteral("--speichern-nach-ende"));
-        if (const QString f = text(argc, argv, "--nachtfenster"); !f.isEmpty()) {
+        if (const QString& f = nachtfenster; !f.isEmpty()) {
             arg(QStringLiteral("--nachtfenster"));
             arg(f);
         }
@@ -2563,7 +2723,8 @@ int main(int argc, char** argv) {
             arg(einstellungen.ordner);
         }
         arg(QStringLiteral("--einstellungsjahr"));
-        arg(QString::number(einstellungen.jahr));
+        // (A first start has no settings, nor their year.)
+        arg(QString::number(QFileInfo::exists(einstellungsdatei()) ? einstellungen.jahr : 0));
         arg(QStringLiteral("--start"));
         arg(QString::number(starts));
         if (art == QStringLiteral("ende") && std::any_of(arten.begin(), arten.end(), [](const Art& a) {
@@ -2582,7 +2743,7 @@ int main(int argc, char** argv) {
             wie += QStringLiteral(", Signal bei der ersten Frage");
         } else if (art != QStringLiteral("ende") && signal_erlaubt && !nur_starten && abbruch_weg < 0 && spaeter_wann < 0 &&
             !(steuerung.signal_aussen && art == QStringLiteral("signal")) && !(steuerung.kaputt_frage && mit_signal) &&
-            z(4) == 0) {
+            z(4) == 0 && !(schwerpunkt && schwerpunkt->gewiss)) {
             // Or the first question with a cancel button after the start ("Trotzdem speichern?",
             // the file changed from outside, the quit question, ...).
             const int n = z(2) == 0 ? -1 : 1 + z(3);
@@ -2591,7 +2752,9 @@ int main(int argc, char** argv) {
             wie += (wie.isEmpty() ? QString() : QStringLiteral(", ")) +
                    (n < 0 ? QStringLiteral("Signal bei der ersten Frage") : QStringLiteral("Signal bei der %1. Meldung").arg(n));
         }
-        std::printf("ZUFALL-START %d: %s%s%s%s\n", starts, qPrintable(art), wie.isEmpty() ? "" : ", ",
+        const QString art_text =
+            schwerpunkt ? art + QStringLiteral(" (Schwerpunkt %1)").arg(QLatin1String(schwerpunkt->name)) : art;
+        std::printf("ZUFALL-START %d: %s%s%s%s\n", starts, qPrintable(art_text), wie.isEmpty() ? "" : ", ",
                     qPrintable(wie), uhr.isEmpty() ? "" : qPrintable(QStringLiteral(", Uhr ") + uhr));
         std::fflush(stdout);
         // The start's error output goes through a file, so that it can be read; then here.

@@ -1671,19 +1671,30 @@ void Treiber::auftraege_pruefen() {
                 const index_datum& b = auftraege.empty() ? *buchungen.front() : *auftraege.front();
                 fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; das Programm nahm den Dauerauftrag an: %2")
                                  .arg(zeigen(*g), buchungs_schluessel_von(b)));
-            } else if (eigene_aktion && g->fenster && g->fenster->isVisible() &&
-                       g->fenster->Betragseingabe->text() == g->betrag && g->fenster->Datumeingabe->text() == g->datum) {
-                // The refusal says what is wrong: the list of the form's errors names the date or the amount.
+            } else if (g->fenster && g->fenster->isVisible() && g->fenster->Betragseingabe->text() == g->betrag &&
+                       g->fenster->Datumeingabe->text() == g->datum) {
+                // The refusal says what is wrong: the list of the form's errors names the date or the amount
+                // (a bad date and a bad amount: either). The list comes from the button's own timer: it
+                // is awaited while the fields still hold the typed values, for 3 s after the click.
                 auto* anzeige = dynamic_cast<Fehleranzeige_basis*>(g->fenster->fehlerfenster.data());
                 const QString erwartet =
                     g->tag == 0 ? Konstanten_definitionen::falsches_datum() : Konstanten_definitionen::falscher_betrag();
-                if (!anzeige || !anzeige->isVisible() || !anzeige->text().contains(erwartet))
+                const bool genannt = anzeige && anzeige->isVisible() &&
+                                     (anzeige->text().contains(erwartet) ||
+                                      (g->tag == 0 && g->cent < 0 &&
+                                       anzeige->text().contains(Konstanten_definitionen::falscher_betrag())));
+                if (genannt) {
+                    fertig = true;
+                } else if (jetzt_ms() - g->gebucht_ms > 3000) {
                     fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; abgelehnt ohne die Meldung \"%2\"%3")
                                      .arg(zeigen(*g), erwartet,
                                           anzeige ? QStringLiteral(" (gezeigt: \"%1\")").arg(anzeige->text().simplified())
                                                   : QString()));
+                    fertig = true;
+                }
+            } else {
+                fertig = !eigene_aktion;
             }
-            fertig = !eigene_aktion;
         } else if (!g->auftrag_gesehen) {
             // The refusal of well-formed values while the fields still hold them.
             auto* anzeige = g->fenster ? dynamic_cast<Fehleranzeige_basis*>(g->fenster->fehlerfenster.data()) : nullptr;

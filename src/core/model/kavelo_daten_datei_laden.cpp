@@ -95,7 +95,7 @@ struct Lesung {
     std::vector<qsizetype> behaltene_buchungen;
     // Of behalten, the lines run on into the next whose cut-off record was left out.
     std::vector<qsizetype> abgeschnitten;
-    // Of nicht_gelesen, the booking lines (and bookings not put in).
+    // Of nicht_gelesen, the lines that were or may have held a booking (and bookings not put in).
     std::vector<qsizetype> buchungszeilen;
     dateizugriff::Dateistand stand;
     bool ohne_pruefzeilen = false; // of the older form, never checked
@@ -105,8 +105,8 @@ struct Lesung {
     std::optional<QStringList> fensterlagen; // what its settings record holds
 };
 
-// Whether a booking of the file was left out: a booking line not read and not taken, or a
-// cut-off record of a line run on into the next.
+// Whether a booking of the file was left out: a line not read and not taken that was or may
+// have held one, or a cut-off record of a line run on into the next.
 bool buchung_entfallen(const Lesung& l) {
     if (!l.abgeschnitten.empty()) return true;
     return std::any_of(l.buchungszeilen.begin(), l.buchungszeilen.end(), [&l](qsizetype z) {
@@ -367,6 +367,19 @@ private:
     }
     // A line not read by its own bytes that was, or may have held, an item or account line:
     // of that kind, of no known kind (its letter damaged), or holding their end mark (joined).
+    // A line not read that was, or may have held, a booking: of that kind, of no known kind (its
+    // letter damaged), or with a booking's start within (lines run together): its letter and TAB,
+    // then a date's digits up to its TAB or cut short by the line's end.
+    static bool haelt_buchung(QByteArrayView bytes, char art) {
+        if (art == 'B' || !P::bekannte_art(art) || bytes.endsWith("\x01B")) return true;
+        for (qsizetype p = bytes.indexOf(QByteArrayView("B\t"), 1); p > 0; p = bytes.indexOf(QByteArrayView("B\t"), p + 1)) {
+            qsizetype k = p + 2;
+            while (k < bytes.size() && k < p + 10 && bytes[k] >= '0' && bytes[k] <= '9')
+                ++k;
+            if (k == bytes.size() || (k == p + 10 && bytes[k] == '\t')) return true;
+        }
+        return false;
+    }
     void eigener_fehler(QByteArrayView bytes, char art) {
         if (art == 'H' || art == 'K' || !P::bekannte_art(art) || bytes.contains(QByteArrayView("\x02\x08\x01")))
             posten_oder_konto_fehlt_ = true;
@@ -491,7 +504,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     bool abgeschnitten = false;
     if (!grund.isEmpty()) {
         nicht_gelesen(nummer, grund);
-        if (art == 'B') l_.buchungszeilen.push_back(nummer);
+        if (haelt_buchung(roh_zeile.bytes, art)) l_.buchungszeilen.push_back(nummer);
         eigener_fehler(roh_zeile.bytes, art);
         // A booking with a readable date whose fields stand whole is still taken: it stays
         // visible and is not lost. One cut off or changed in what a booking needs is not taken
@@ -516,7 +529,7 @@ bool Zeilenlauf::zeile(const P::Zeile& roh_zeile, qsizetype i) {
     } catch (const std::exception& e) {
         if (grund.isEmpty()) {
             nicht_gelesen(nummer, T::k_txt_grund_leser().arg(QString::fromLocal8Bit(e.what())));
-            if (art == 'B') l_.buchungszeilen.push_back(nummer);
+            if (haelt_buchung(roh_zeile.bytes, art)) l_.buchungszeilen.push_back(nummer);
             eigener_fehler(roh_zeile.bytes, art);
         }
     }

@@ -354,6 +354,16 @@ TEST_F(Schaden, DerSpeicherFrageNachEntfallenDieZeilenDieDasSpeichernAuslaesst) 
         // The booking is written, the order not: the line is named as written in part.
         {"Dauerauftrag und Buchung verbunden, kein Arbeitsjahr", [&](auto& z) { verbinde(z, 14, 2); }, false, {15},
          {15}, 2, 1, 0, {15}},
+        // A standing order cut behind a field (with or without its TAB) run on into a booking
+        // cut short, or the file's end in it: a line of neither kind whole, the booking left out.
+        {"Dauerauftrag abgeschnitten, mit dem Anfang einer Buchung verbunden",
+         [&](auto& z) { z[14] = z[14].split('\t').mid(0, 12).join('\t') + z[15].first(30); z.removeAt(15); }, true,
+         {15}, {}, 1, 0, 0},
+        {"Dauerauftrag abgeschnitten, mit einer Buchung verbunden, die das Dateiende abschneidet",
+         [&](auto& z) { z[14] = z[14].split('\t').mid(0, 26).join('\t') + '\t' + z[15].first(39); z.resize(15); },
+         true, {15}, {}, 0, 0, 0},
+        // A booking line whose letter was damaged: of no known kind, not read.
+        {"Buchungszeile mit unbekannter Art", [](auto& z) { z[15][0] = 'Q'; }, true, {16}, {}, 1, 1, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -365,8 +365,6 @@ private:
     void behalten(qsizetype nummer) {
         if (l_.behalten.empty() || l_.behalten.back() != nummer) l_.behalten.push_back(nummer);
     }
-    // A line not read by its own bytes that was, or may have held, an item or account line:
-    // of that kind, of no known kind (its letter damaged), or holding their end mark (joined).
     // A line not read that was, or may have held, a booking: of that kind, of no known kind (its
     // letter damaged), or with a booking's start within (lines run together): its letter and TAB,
     // then a date's digits up to its TAB or cut short by the line's end.
@@ -380,6 +378,8 @@ private:
         }
         return false;
     }
+    // A line not read by its own bytes that was, or may have held, an item or account line:
+    // of that kind, of no known kind (its letter damaged), or holding their end mark (joined).
     void eigener_fehler(QByteArrayView bytes, char art) {
         if (art == 'H' || art == 'K' || !P::bekannte_art(art) || bytes.contains(QByteArrayView("\x02\x08\x01")))
             posten_oder_konto_fehlt_ = true;

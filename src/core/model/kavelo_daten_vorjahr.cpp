@@ -179,7 +179,8 @@ std::vector<KAVELO_daten::Auftragsunterschied> KAVELO_daten::auftrags_unterschie
             geaendert = *std::find_if(hier.begin(), hier.end(), art);
         Auftragsunterschied u{.alt = alt, .hier = geaendert, .fehlende_konten = {}};
         for (const int konto : {alt->q_konto, alt->z_konto})
-            if (konto != 0 && nr_zu_index(KD::k_konto, konto) == 0)
+            if (konto != 0 && nr_zu_index(KD::k_konto, konto) == 0 &&
+                std::find(u.fehlende_konten.begin(), u.fehlende_konten.end(), konto) == u.fehlende_konten.end())
                 u.fehlende_konten.push_back(konto);
         if (alt->haushaltstyp != 0 && nr_zu_index(KD::k_haus, alt->haushaltstyp) == 0)
             u.fehlender_posten = alt->haushaltstyp;

@@ -224,8 +224,7 @@ void auftraege_uebernehmen(KAVELO_daten& neu, KAVELO_daten& vorjahr)
         return;
     if (ja)
         neu.auftraege_tragen(unterschiede);
-    // Taken, those left out stay in the old year's file.
-    if (!ja || !einer_nicht)
+    else
         vorjahr.auftraege_behalten = false;
 }
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -103,10 +104,12 @@ QStringList bestandsunterschiede(const KAVELO_daten& alt, const KAVELO_daten& ne
     return liste;
 }
 
-// The old year's standing orders neu lacks or holds otherwise, as the program names them.
+// The old year's standing orders neu lacks or holds otherwise, as the program names them; not
+// those on an account or item neu lacks, which it never takes.
 QStringList auftragsunterschiede(const KAVELO_daten& alt, const KAVELO_daten& neu) {
     QStringList liste;
     for (const KAVELO_daten::Auftragsunterschied& u : neu.auftrags_unterschiede(alt)) {
+        if (!u.uebernehmbar()) continue;
         QString zeile = QStringLiteral("%1 %2 %3").arg(u.alt->e_text.text(), Dienstprogramme::betrag_systemform(u.alt->betraege[0]),
                                                        u.alt->waehrung[0]);
         if (u.hier) zeile += QStringLiteral(" (%1)").arg(allgemeine_text_definitionen::k_txt_auftrag_dort_anders());
@@ -144,6 +147,31 @@ QString auftrag_genannt(const index_datum& a) {
     return QStringLiteral("%1 %2 %3").arg(a.e_text.text(), Dienstprogramme::betrag_systemform(a.betraege[0]), a.waehrung[0]);
 }
 
+// An order as the question names it, without what follows it in brackets: whether that says it
+// stands changed there, or that an account or item it names is missing there.
+struct Auftrag_zusatz {
+    bool dort_anders = false;
+    bool fehlt = false;
+};
+Auftrag_zusatz auftrag_zusatz_weg(QString& eintrag) {
+    namespace T = allgemeine_text_definitionen;
+    Auftrag_zusatz z;
+    static const QRegularExpression zusatz(QStringLiteral("^(.* [A-Z]{3}) \\((.*)\\)$"));
+    const QRegularExpressionMatch m = zusatz.match(eintrag);
+    if (!m.hasMatch()) return z;
+    for (const QString& teil : m.captured(2).split(QStringLiteral("; "))) {
+        if (teil == T::k_txt_auftrag_dort_anders())
+            z.dort_anders = true;
+        else if (teile_der_vorlage(T::k_txt_auftrag_konto_fehlt_dort(), teil, 1).size() == 1 ||
+                 teile_der_vorlage(T::k_txt_auftrag_posten_fehlt_dort(), teil, 1).size() == 1)
+            z.fehlt = true;
+        else
+            return {};
+    }
+    eintrag = m.captured(1);
+    return z;
+}
+
 // The entry stands in a message's list ("a, b, c").
 bool in_liste(const QString& liste, const QString& eintrag) {
     return (QStringLiteral(", ") + liste + QStringLiteral(", ")).contains(QStringLiteral(", ") + eintrag + QStringLiteral(", "));
@@ -169,6 +197,7 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
         int antwort = 0;
         bool dort_anders = false;
         qsizetype stelle = 0; // the message's place
+        bool fehlt = false;   // an account or item it names is missing there: never taken
     };
     std::map<QString, Eintrag> auftrag_wort, bestand_wort;
     std::map<QString, qsizetype> niemand_auftrag, niemand_bestand; // named in a question nobody answered, where
@@ -176,14 +205,12 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
         const QStringList t = teile_der_vorlage(vorlage, text, 3);
         return !t.isEmpty() && t[0] == jahr && t[1] == vorjahr ? t[2].split(QStringLiteral(", ")) : QStringList();
     };
-    const QString anders = QStringLiteral(" (%1)").arg(T::k_txt_auftrag_dort_anders());
     for (qsizetype i = 0; i < gesehen.size(); ++i) {
         const Gesehen& g = gesehen[i];
         const int antwort = g.nach_signal ? -1 : g.ok ? 1 : 0;
         for (QString e : teile(T::k_txt_auftraege_fehlen(), g.text)) {
-            const bool da = e.endsWith(anders);
-            if (da) e.chop(anders.size());
-            auftrag_wort[e] = {antwort, da, i};
+            const Auftrag_zusatz z = auftrag_zusatz_weg(e);
+            auftrag_wort[e] = {antwort, z.dort_anders, i, z.fehlt};
             if (antwort < 0 && !niemand_auftrag.count(e)) niemand_auftrag[e] = i;
         }
         for (const QString& e : teile(T::k_txt_vortrag_unsicher(), g.text)) {
@@ -251,6 +278,13 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
                 if (!im_jahr.count(inhalt))
                     falsch << QStringLiteral("ZWEI-AUFTRAG: der Dauerauftrag %1 dieses Computers fehlt im Jahr %2, ohne dass "
                                              "eine Frage ihn nannte")
+                                  .arg(auftrag_genannt(*h), jahr);
+                continue;
+            }
+            if (w->second.fehlt) {
+                if (im_jahr.count(inhalt))
+                    falsch << QStringLiteral("ZWEI-AUFTRAG: der Dauerauftrag %1 steht im Jahr %2, obwohl die Meldung sagt, "
+                                             "dort fehle sein Konto oder Posten")
                                   .arg(auftrag_genannt(*h), jahr);
                 continue;
             }

@@ -130,6 +130,19 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftraege_fehlen_erklaerung,
             "wie seine Datei es enthält.")
 // After an order of the list above: it stands changed in the year.
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftrag_dort_anders, "dort anders")
+// After an order of the list above that cannot be taken: %1 the name of the account or item
+// (as the old year holds it) the year lacks.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftrag_konto_fehlt_dort, "Konto „%1“ fehlt dort")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftrag_posten_fehlt_dort, "Posten „%1“ fehlt dort")
+// Below the list where some of its orders cannot be taken (%1 the year, %2 the old year); the
+// second where none can (the notice).
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftraege_ohne_konto_erklaerung,
+            "Daueraufträge, deren Konto oder Posten im Jahr %1 fehlt, werden nicht übernommen: Sie würden auf "
+            "etwas buchen, das es dort nicht gibt, und bleiben nur im Jahr %2.")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftraege_nicht_uebernehmbar_erklaerung,
+            "Sie wurden wohl im Jahr %2 angelegt oder geändert, nachdem das Jahr %1 auf einem anderen Computer "
+            "entstand. Sie können nicht übernommen werden, weil ihr Konto oder Posten im Jahr %1 fehlt: Sie würden "
+            "auf etwas buchen, das es dort nicht gibt, und bleiben nur im Jahr %2.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftraege_uebernehmen, "Übernehmen")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_auftraege_nicht_uebernehmen, "Nicht übernehmen")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_jahreswechsel_abgelehnt,

@@ -380,15 +380,21 @@ public:
     // ran on here and is not named. alt the old year's order; hier this year's order it stands
     // changed as: the same text, accounts, household item and interval with another amount,
     // currency, end or other field, when that kind is left unmatched once on each side (none:
-    // missing).
+    // missing). fehlende_konten / fehlender_posten: the internal numbers of its source and target
+    // account and of its household item this year does not have (by number, as vorjahr holds
+    // them); such an order cannot be taken.
     struct Auftragsunterschied {
         buchungs_zeiger alt;
         buchungs_zeiger hier;
+        std::vector<int> fehlende_konten;
+        int fehlender_posten = 0;
+        bool uebernehmbar() const { return fehlende_konten.empty() && fehlender_posten == 0; }
     };
     std::vector<Auftragsunterschied> auftrags_unterschiede(const KAVELO_daten& vorjahr) const;
     // Takes each old order into this year with its own next date and, where its number is taken
     // here, a new one; a changed form (hier) it replaces, keeping its number and a date this year
-    // has booked past. No other order of this year is touched.
+    // has booked past. An order whose account or item this year lacks is left out. No other
+    // order of this year is touched.
     void auftraege_tragen(const std::vector<Auftragsunterschied>& unterschiede);
     // Converts the amounts of the account at a position (k_konto) or of all household items
     // (any other kind) into another currency; an account also takes the new currency code.

@@ -139,6 +139,7 @@ bool gleiche_art(const index_datum& a, const index_datum& b)
 
 std::vector<KAVELO_daten::Auftragsunterschied> KAVELO_daten::auftrags_unterschiede(const KAVELO_daten& vorjahr) const
 {
+    namespace KD = Konstanten_definitionen;
     std::vector<Auftragsunterschied> unterschiede;
     if (vorjahr.gueltiges_jahr != gueltiges_jahr - 1 || vorjahr.laden_fehlgeschlagen || &vorjahr == this)
         return unterschiede;
@@ -176,7 +177,14 @@ std::vector<KAVELO_daten::Auftragsunterschied> KAVELO_daten::auftrags_unterschie
         buchungs_zeiger geaendert;
         if (std::count_if(fehlend.begin(), fehlend.end(), art) == 1 && std::count_if(hier.begin(), hier.end(), art) == 1)
             geaendert = *std::find_if(hier.begin(), hier.end(), art);
-        unterschiede.push_back({alt, geaendert});
+        Auftragsunterschied u{.alt = alt, .hier = geaendert, .fehlende_konten = {}};
+        for (const int konto : {alt->q_konto, alt->z_konto})
+            if (konto != 0 && nr_zu_index(KD::k_konto, konto) == 0 &&
+                std::find(u.fehlende_konten.begin(), u.fehlende_konten.end(), konto) == u.fehlende_konten.end())
+                u.fehlende_konten.push_back(konto);
+        if (alt->haushaltstyp != 0 && nr_zu_index(KD::k_haus, alt->haushaltstyp) == 0)
+            u.fehlender_posten = alt->haushaltstyp;
+        unterschiede.push_back(std::move(u));
     }
     return unterschiede;
 }
@@ -184,6 +192,9 @@ std::vector<KAVELO_daten::Auftragsunterschied> KAVELO_daten::auftrags_unterschie
 void KAVELO_daten::auftraege_tragen(const std::vector<Auftragsunterschied>& unterschiede)
 {
     for (const Auftragsunterschied& u : unterschiede) {
+        // It would book onto an account or item this year does not have.
+        if (!u.uebernehmbar())
+            continue;
         buchungs_zeiger auftrag = daten_wandlung::index_datum_uebergeben(u.alt);
         auftrag->edit_flag = false;
         auftrag->kontroll_flag = 0;

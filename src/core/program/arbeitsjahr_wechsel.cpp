@@ -165,26 +165,56 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
 void auftraege_uebernehmen(KAVELO_daten& neu, KAVELO_daten& vorjahr)
 {
     namespace T = allgemeine_text_definitionen;
+    namespace KD = Konstanten_definitionen;
     const std::vector<KAVELO_daten::Auftragsunterschied> unterschiede = neu.auftrags_unterschiede(vorjahr);
     if (unterschiede.empty())
         return;
     // Until the user chooses, every write of the old year keeps its orders.
     vorjahr.auftraege_behalten = true;
+    // An account or item by its name in the old year.
+    const auto name = [&vorjahr](int typ, int nr) {
+        const int position = vorjahr.nr_zu_index(typ, nr);
+        const auto& liste = typ == KD::k_konto ? vorjahr.konton : vorjahr.haushaltn;
+        const auto* k = position > 0 && position < static_cast<int>(liste.size())
+                            ? liste[static_cast<std::size_t>(position)].get()
+                            : nullptr;
+        return k ? k->namen.value(0) : QString::number(nr);
+    };
     QStringList zeilen;
+    bool keiner_uebernehmbar = true, einer_nicht = false;
     for (const KAVELO_daten::Auftragsunterschied& u : unterschiede) {
         QString zeile = QStringLiteral("%1 %2 %3").arg(u.alt->e_text.text(),
                                                        Dienstprogramme::betrag_systemform(u.alt->betraege[0]),
                                                        u.alt->waehrung[0]);
+        QStringList zusatz;
         if (u.hier)
-            zeile += QStringLiteral(" (%1)").arg(T::k_txt_auftrag_dort_anders());
+            zusatz << T::k_txt_auftrag_dort_anders();
+        for (const int konto : u.fehlende_konten)
+            zusatz << T::k_txt_auftrag_konto_fehlt_dort().arg(name(KD::k_konto, konto));
+        if (u.fehlender_posten != 0)
+            zusatz << T::k_txt_auftrag_posten_fehlt_dort().arg(name(KD::k_haus, u.fehlender_posten));
+        if (!zusatz.isEmpty())
+            zeile += QStringLiteral(" (%1)").arg(zusatz.join(QStringLiteral("; ")));
         zeilen << zeile;
+        if (u.uebernehmbar())
+            keiner_uebernehmbar = false;
+        else
+            einer_nicht = true;
     }
     const QString jahr = QString::number(neu.gueltiges_jahr);
     const QString alt = QString::number(vorjahr.gueltiges_jahr);
     meldungen::Dialog d;
     d.art = meldungen::Dialog::Art::Warnung;
     d.text = T::k_txt_auftraege_fehlen().arg(jahr, alt, zeilen.join(QStringLiteral(", ")));
+    // None can be taken: nothing to choose, and the old year's file keeps them.
+    if (keiner_uebernehmbar) {
+        d.erklaerung = T::k_txt_auftraege_nicht_uebernehmbar_erklaerung().arg(jahr, alt);
+        meldungen::hinweis(d);
+        return;
+    }
     d.erklaerung = T::k_txt_auftraege_fehlen_erklaerung().arg(jahr, alt);
+    if (einer_nicht)
+        d.erklaerung += QLatin1Char(' ') + T::k_txt_auftraege_ohne_konto_erklaerung().arg(jahr, alt);
     d.knopf_ok = T::k_txt_auftraege_uebernehmen();
     d.knopf_abbruch = T::k_txt_auftraege_nicht_uebernehmen();
     const bool ja = meldungen::frage(d, meldungen::Antwort::Abbruch) == meldungen::Antwort::Ok;

@@ -55,6 +55,8 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr = nullptr);
 // The standing orders of vorjahr that neu lacks or holds changed (KAVELO_daten::
 // auftrags_unterschiede) are named once with their amounts; the user chooses whether neu takes
 // them. Until then, and for nobody to ask, vorjahr's file keeps its orders (auftraege_behalten).
+// An order on an account or item neu lacks is named so and never taken: vorjahr's file keeps
+// the orders while such are left; where all are such, a notice says so instead of the question.
 void auftraege_uebernehmen(KAVELO_daten& neu, KAVELO_daten& vorjahr);
 
 // The windows that hold the old working year or household hear of every switch. The sign-on

@@ -242,12 +242,13 @@ TEST_F(Vorjahr, AuftraegeDesVorjahrsNachIhremInhalt)
         int datum;
         int nr;
         int wiederholung = 1;
+        int quelle = 1, ziel = 2, posten = 2; // positions in its year; 0 none
     };
     struct Fall {
         const char* name;
         std::vector<Auftrag> alt, neu;
         std::vector<Auftrag> gebucht; // bookings of the later year
-        QStringList genannt;          // "text" or "text (anders)"
+        QStringList genannt;          // "text", "text (anders)", "text (ohne Konto p)", "text (ohne Posten p)"
         QStringList danach;           // the later year's orders after taking them, any order: "text betrag datum"
     };
     const Auftrag handy{"Handyvertrag", 29.99, 20270128, 1};
@@ -272,18 +273,34 @@ TEST_F(Vorjahr, AuftraegeDesVorjahrsNachIhremInhalt)
         {"zwei der gleichen Art", {{"Spende", 10.0, 20270110, 1}, {"Spende", 20.0, 20270110, 2}},
          {{"Spende", 15.0, 20270210, 1}}, {}, {"Spende", "Spende"},
          {"Spende 10 20270110", "Spende 20 20270110", "Spende 15 20270210"}},
+        // Account 3 and item 4 were added there after the later year was made: those orders
+        // would book onto what the later year does not have.
+        {"Konto oder Posten fehlt hier",
+         {{"Sparbuch", 50.0, 20270110, 1, 1, 1, 3, 0},
+          {"Abhebung", 80.0, 20270112, 2, 1, 3, 0, 2},
+          {"Verein", 20.0, 20270115, 3, 1, 1, 0, 4},
+          {"Zeitschrift", 9.9, 20270115, 4}},
+         {}, {}, {"Sparbuch (ohne Konto 3)", "Abhebung (ohne Konto 3)", "Verein (ohne Posten 4)", "Zeitschrift"},
+         {"Zeitschrift 9.9 20270115"}},
+        {"hier geändert auf ein Konto, das hier fehlt", {{"Miete", 520.0, 20270105, 1, 1, 1, 3}},
+         {{"Miete", 500.0, 20270205, 1, 1, 1, 3}}, {}, {"Miete (anders) (ohne Konto 3)"}, {"Miete 500 20270205"}},
     };
-    const auto jahr = [](int j, const std::vector<Auftrag>& auftraege, const std::vector<Auftrag>& gebucht) {
-        auto d = jahr_fixture::neues_jahr(2, 2, j);
-        const auto satz = [&d](const Auftrag& a) {
+    // The old year has an account and two items more than the later one; both number them alike,
+    // so that positions are given as the old year's.
+    const auto jahr = [](int j, const std::vector<Auftrag>& auftraege, const std::vector<Auftrag>& gebucht,
+                         const KAVELO_daten* alt) {
+        auto d = alt ? jahr_fixture::neues_jahr(2, 2, j) : jahr_fixture::neues_jahr(4, 3, j);
+        const KAVELO_daten& nummern = alt ? *alt : *d;
+        const auto nr = [](const auto& liste, int p) { return p == 0 ? 0 : liste[static_cast<std::size_t>(p)]->nr; };
+        const auto satz = [&d, &nr, &nummern](const Auftrag& a) {
             auto b = neue_buchung();
             b->e_text = QString::fromUtf8(a.text);
             b->betraege[0] = a.betrag;
             b->waehrung[0] = QStringLiteral("EUR");
             b->datum = a.datum;
-            b->q_konto = d->konton[1]->nr;
-            b->z_konto = d->konton[2]->nr;
-            b->haushaltstyp = d->haushaltn[2]->nr;
+            b->q_konto = nr(nummern.konton, a.quelle);
+            b->z_konto = nr(nummern.konton, a.ziel);
+            b->haushaltstyp = nr(nummern.haushaltn, a.posten);
             b->vorzeichen = 1;
             return b;
         };
@@ -302,13 +319,24 @@ TEST_F(Vorjahr, AuftraegeDesVorjahrsNachIhremInhalt)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        auto alt = jahr(2026, fall.alt, {});
-        auto neu = jahr(2027, fall.neu, fall.gebucht);
+        auto alt = jahr(2026, fall.alt, {}, nullptr);
+        auto neu = jahr(2027, fall.neu, fall.gebucht, alt.get());
         const auto unterschiede = neu->auftrags_unterschiede(*alt);
-        QStringList genannt;
-        for (const auto& u : unterschiede)
-            genannt << u.alt->e_text.text() + (u.hier ? QStringLiteral(" (anders)") : QString());
-        EXPECT_EQ(genannt, fall.genannt);
+        const auto nennen = [&alt](const std::vector<KAVELO_daten::Auftragsunterschied>& liste, bool alle) {
+            QStringList genannt;
+            for (const auto& u : liste) {
+                if (!alle && u.uebernehmbar())
+                    continue;
+                QString zeile = u.alt->e_text.text() + (u.hier ? QStringLiteral(" (anders)") : QString());
+                for (const int k : u.fehlende_konten)
+                    zeile += QStringLiteral(" (ohne Konto %1)").arg(alt->nr_zu_index(KD::k_konto, k));
+                if (u.fehlender_posten != 0)
+                    zeile += QStringLiteral(" (ohne Posten %1)").arg(alt->nr_zu_index(KD::k_haus, u.fehlender_posten));
+                genannt << zeile;
+            }
+            return genannt;
+        };
+        EXPECT_EQ(nennen(unterschiede, true), fall.genannt);
         neu->auftraege_tragen(unterschiede);
         QStringList danach;
         std::vector<int> nummern;
@@ -322,8 +350,8 @@ TEST_F(Vorjahr, AuftraegeDesVorjahrsNachIhremInhalt)
         EXPECT_EQ(danach, erwartet);
         std::sort(nummern.begin(), nummern.end());
         EXPECT_EQ(std::adjacent_find(nummern.begin(), nummern.end()), nummern.end()) << "eine Nummer zweimal";
-        // Taken, the later year lacks nothing more.
-        EXPECT_TRUE(neu->auftrags_unterschiede(*alt).empty());
+        // Taken, the later year lacks only what it could not take.
+        EXPECT_EQ(nennen(neu->auftrags_unterschiede(*alt), true), nennen(unterschiede, false));
     }
 }
 

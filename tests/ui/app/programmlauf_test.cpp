@@ -4814,6 +4814,143 @@ TEST_F(Hauptfensterlauf, TakingTheOldYearsOrdersIntoALaterYearKeepsThatYearsOwnO
     }
 }
 
+// A's year change makes 2027 from a 2026 of two accounts and two items; B, on that 2026 without
+// A's 2027, adds the account Sparbuch and the item Verein with orders on them (to it, from it,
+// on the item), and, in the first case, Zeitschrift on what both years have. B meets A's 2027:
+// each order on what 2027 lacks is named so, "Übernehmen" takes Zeitschrift alone; where
+// nothing can be taken, a notice says so, and 2026's file keeps the orders 2027 could not take.
+// Once the orders fall due, 2027 holds no booking on an account or item it does not have, and
+// its next start loads it whole.
+TEST_F(Hauptfensterlauf, TakingTheOldYearsOrdersLeavesOutThoseOnAccountsOrItemsTheLaterYearLacks)
+{
+    namespace KD = Konstanten_definitionen;
+    namespace T = allgemeine_text_definitionen;
+    Felder_dim::datumf->init(QStringLiteral("20261220"));
+    jahr = 2026;
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    Programm_menue leiste;
+    const auto ende = [this] {
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        ASSERT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+    };
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270110");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    ende();
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray a_2027 = lies(neu);
+
+    const QString betrag = Dienstprogramme::betrag_systemform(50.0);
+    const QString fehlend =
+        QStringLiteral("Sparbuch %1 EUR (%2), Abhebung %3 EUR (%2), Verein %4 EUR (%5)")
+            .arg(betrag, T::k_txt_auftrag_konto_fehlt_dort().arg(QStringLiteral("Sparbuch")),
+                 Dienstprogramme::betrag_systemform(80.0), Dienstprogramme::betrag_systemform(20.0),
+                 T::k_txt_auftrag_posten_fehlt_dort().arg(QStringLiteral("Verein")));
+    for (const bool mit_zeitschrift : {true, false}) {
+        SCOPED_TRACE(mit_zeitschrift ? "mit Zeitschrift" : "nur fehlende");
+        vor_dem_speichern = [mit_zeitschrift](KAVELO_daten& d) {
+            const int konto = d.neues_daten_item(KD::k_konto);
+            d.konton[static_cast<std::size_t>(konto)]->waehrung = QStringLiteral("EUR");
+            d.b_typ_in(KD::k_konto, konto, 0, QStringLiteral("Sparbuch"));
+            const int posten = d.neues_daten_item(KD::k_haus);
+            d.b_typ_in(KD::k_haus, posten, 0, QStringLiteral("Verein"));
+            auto spar = start_dateien::buchung(d, 20270115, 1, 0, 50.0, QStringLiteral("Sparbuch"));
+            spar->haushaltstyp = 0;
+            spar->z_konto = d.konton[static_cast<std::size_t>(konto)]->nr;
+            spar->dauerauftrags_wiederholung = 1;
+            d.uebernehme_dauerauftrag(spar);
+            start_dateien::monatlicher_auftrag(d, 20270116, konto, 3, 80.0, QStringLiteral("Abhebung"));
+            start_dateien::monatlicher_auftrag(d, 20270117, 1, posten, 20.0, QStringLiteral("Verein"));
+            if (mit_zeitschrift)
+                start_dateien::monatlicher_auftrag(d, 20270118, 1, 3, 9.9, QStringLiteral("Zeitschrift"));
+        };
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QStringLiteral("20261220"));
+        fixture_anlegen(false);
+        ASSERT_FALSE(HasFatalFailure());
+        schreibe(neu, a_2027);
+        const QString gefragt = T::k_txt_auftraege_fehlen().arg(
+            QStringLiteral("2027"), QStringLiteral("2026"),
+            mit_zeitschrift
+                ? fehlend + QStringLiteral(", Zeitschrift %1 EUR").arg(Dienstprogramme::betrag_systemform(9.9))
+                : fehlend);
+        // B starts on 30.12.2026 and answers "Übernehmen" where it is asked.
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        std::optional<Meldungen_mit_eingriff> eingriff;
+        eingriff.emplace(meldungen, [](const meldungen::Dialog& d) -> std::optional<Antwort> {
+            if (d.knopf_ok == T::k_txt_auftraege_uebernehmen())
+                return Antwort::Ok;
+            return std::nullopt;
+        });
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+        starten_mit_fenster();
+        eingriff.reset();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        std::vector<meldungen::Dialog> genannt;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            if (d.text == gefragt)
+                genannt.push_back(d);
+        ASSERT_EQ(genannt.size(), 1u);
+        // Nothing to choose where nothing can be taken.
+        EXPECT_EQ(genannt[0].knopf_ok.isEmpty(), !mit_zeitschrift);
+        EXPECT_EQ(genannt[0].knopf_abbruch.isEmpty(), !mit_zeitschrift);
+        QStringList auftraege;
+        for (const auto& a : arbeitsjahr().dauerauftraegen)
+            if (a) auftraege << a->e_text.text();
+        EXPECT_EQ(auftraege, mit_zeitschrift ? QStringList{QStringLiteral("Zeitschrift")} : QStringList{});
+        ende();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const char* text : {"Sparbuch", "Abhebung", "Verein"})
+            EXPECT_TRUE(lies(alt).contains(text)) << text;
+
+        // 10.02.2027: the orders fell due.
+        meldungen.dialoge.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270210");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        const auto gebucht = [] {
+            QStringList liste;
+            const KAVELO_daten& j = arbeitsjahr();
+            for (const auto& b : j.index_feld) {
+                if (!b) continue;
+                EXPECT_NE(j.nr_zu_index(KD::k_konto, b->q_konto), 0) << b->e_text.text().toStdString();
+                EXPECT_TRUE(b->z_konto == 0 || j.nr_zu_index(KD::k_konto, b->z_konto) != 0)
+                    << b->e_text.text().toStdString();
+                EXPECT_TRUE(b->haushaltstyp == 0 || j.nr_zu_index(KD::k_haus, b->haushaltstyp) != 0)
+                    << b->e_text.text().toStdString();
+                liste << QStringLiteral("%1 %2").arg(b->e_text.text()).arg(b->datum);
+            }
+            return liste;
+        };
+        const QStringList erwartet = mit_zeitschrift ? QStringList{QStringLiteral("Zeitschrift 20270118")} : QStringList{};
+        EXPECT_EQ(gebucht(), erwartet);
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            EXPECT_NE(d.text, KD::fehler_txt_falsche_buchung());
+        ende();
+        ASSERT_FALSE(HasFatalFailure());
+
+        // The next start loads 2027 whole: nothing to say.
+        meldungen.dialoge.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270211");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+        EXPECT_EQ(gebucht(), erwartet);
+        QStringList texte;
+        for (const meldungen::Dialog& d : meldungen.dialoge)
+            texte << d.text;
+        EXPECT_TRUE(texte.isEmpty()) << texte.join('|').toStdString();
+        ende();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
 // A data folder change to a folder whose 2026 is whole beside a 2027 file that holds no year
 // (empty, one line) or that the program refuses (damaged, without its basic-data line; cut, with
 // it): the one that holds no year is passed over, said once, and the change goes into the

@@ -268,11 +268,22 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
                                      "seiner Art hielt")
                           .arg(e, T::k_txt_auftrag_dort_anders(), jahr);
     }
+    // (At midnight the run's own actions come before the change: what they changed or deleted is
+    // no longer this side's.)
+    QStringList beim_wechsel;
+    QFile festgehalten(zwei.beim_wechsel);
+    const bool wechsel_bekannt = !zwei.beim_wechsel.isEmpty() && festgehalten.open(QIODevice::ReadOnly);
+    if (wechsel_bekannt) beim_wechsel = QString::fromUtf8(festgehalten.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (hier_auftraege_jahr) {
         for (const auto& h : hier_auftraege_jahr->dauerauftraegen) {
             if (!h || !auftrag_des_laufs(h->e_text.text())) continue;
             const QString inhalt = auftrag_inhalt(*h);
             if (erwartet.count(inhalt)) continue;
+            if (wechsel_bekannt && !beim_wechsel.contains(inhalt)) {
+                std::printf("ZUFALL-HINWEIS: den Dauerauftrag %s änderte oder löschte der Lauf vor dem Jahreswechsel\n",
+                            qPrintable(auftrag_genannt(*h)));
+                continue;
+            }
             const auto w = auftrag_wort.find(auftrag_genannt(*h));
             if (w == auftrag_wort.end()) {
                 if (!im_jahr.count(inhalt))
@@ -590,6 +601,14 @@ int einstellungsjahr_pruefen(int einstellungsjahr, int arbeitsjahr, bool alles_g
     std::printf("ZUFALL-EINSTELLUNGSJAHR: %s\n", qPrintable(falsch));
     std::fflush(stdout);
     return 1;
+}
+
+void auftraege_festhalten(const KAVELO_daten& jahr, const QString& datei) {
+    QByteArray zeilen;
+    for (const auto& a : jahr.dauerauftraegen)
+        if (a) zeilen += auftrag_inhalt(*a).toUtf8() + '\n';
+    QFile f(datei);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(zeilen);
 }
 
 QStringList behaltene(const QString& datenordner) {

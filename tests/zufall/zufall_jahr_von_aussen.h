@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class KAVELO_daten;
+
 namespace zufall::von_aussen {
 
 // (Fremd, another computer's, is drawn apart from the other kinds.)
@@ -72,10 +74,16 @@ struct Zwei {
     QString hier_ende;
     // The same for its standing orders (at midnight: before that start).
     QString auftraege;
+    // At midnight: the old year's orders as the change of year met them, after the run's own
+    // actions of that start (written by auftraege_festhalten; empty or missing: not known).
+    QString beim_wechsel;
     // The check follows a start whose question nobody answered: what it named is asked again now
     // or in the year.
     bool nachfrage = false;
 };
+
+// Writes what each standing order of jahr is (as the check pairs them) to datei, one a line.
+void auftraege_festhalten(const KAVELO_daten& jahr, const QString& datei);
 
 // The copies a save for nobody keeps beside the year files of the folder (a partly read year, one
 // changed from outside, the run's work beside a year that stays), sorted.

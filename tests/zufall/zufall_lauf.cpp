@@ -32,6 +32,7 @@
 #include "core/model/konto_haushaltsdaten.h"
 #include "core/base/zeichensaetze.h"
 #include "core/model/waehrungs_daten.h"
+#include "core/program/arbeitsjahr_wechsel.h"
 #include "core/program/hauptfenster_timer.h"
 #include "core/settings/verschluesselung.h"
 #include "support/jahresdatei_bytes.h"
@@ -938,6 +939,14 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                 if (vorher || treiber.getippte_buchungen() > 0) treiber.neues_jahr_pflanzen();
             };
         zufall::von_aussen::meldungen_mitschreiben(text(argc, argv, "--meldungen-mitschreiben"));
+        // (At midnight over another computer's year: the old year's orders as the change met them.)
+        if (const QString beim_wechsel = text(argc, argv, "--auftraege-beim-wechsel"); !beim_wechsel.isEmpty())
+            Arbeitsjahr_wechsel::anmelden([beim_wechsel] {
+                const auto& jahre = Felder_dim::haushalts_daten;
+                if (jahre.size() > 1 && jahre[0] && jahre[1] && jahre[1]->gueltiges_jahr == jahre[0]->gueltiges_jahr - 1 &&
+                    !QFileInfo::exists(beim_wechsel))
+                    zufall::von_aussen::auftraege_festhalten(*jahre[1], beim_wechsel);
+            });
         // The kind "ordner" over a working year read in part: its files before and after the move.
         zufall::mitnahme::Teilweise teilweise;
         const auto ordner_teilweise = paare(argc, argv, "--ordner-teilweise");
@@ -1826,6 +1835,7 @@ int main(int argc, char** argv) {
         bool niemand = false;
         bool nachfrage = false;
         QString hier_vorher{}; // this side's old year before the start that met it at midnight
+        QString beim_wechsel{}; // and its orders as that midnight's change met them
         QString hier{};        // and before the start that met it otherwise
     };
     std::optional<Spaeter> spaeter_offen;
@@ -2260,6 +2270,9 @@ int main(int argc, char** argv) {
                 arg(spaeter_offen->meldungen);
                 spaeter_offen->hier_vorher = kopien + QStringLiteral("%1-hier-%2.kopie").arg(starts).arg(QFileInfo(arbeitsjahr).fileName());
                 schreibe(spaeter_offen->hier_vorher, lies(arbeitsjahr));
+                spaeter_offen->beim_wechsel = kopien + QStringLiteral("%1-hier-auftraege-beim-wechsel.txt").arg(starts);
+                arg(QStringLiteral("--auftraege-beim-wechsel"));
+                arg(spaeter_offen->beim_wechsel);
                 if (spaeter_offen->niemand) {
                     arg(QStringLiteral("--signal-bei-uebernahme"));
                     was += QStringLiteral(", Signal bei der Frage über beide Jahre");
@@ -2924,9 +2937,11 @@ int main(int argc, char** argv) {
                             altes, gebucht);
             }
             const zufall::von_aussen::Zwei zwei{
-                spaeter_pruefen->hier, hier_ende,
-                spaeter_pruefen->hier_vorher.isEmpty() ? spaeter_pruefen->hier : spaeter_pruefen->hier_vorher,
-                spaeter_pruefen->nachfrage};
+                .hier = spaeter_pruefen->hier,
+                .hier_ende = hier_ende,
+                .auftraege = spaeter_pruefen->hier_vorher.isEmpty() ? spaeter_pruefen->hier : spaeter_pruefen->hier_vorher,
+                .beim_wechsel = spaeter_pruefen->beim_wechsel,
+                .nachfrage = spaeter_pruefen->nachfrage};
             bool niemand = false;
             if (zufall::von_aussen::pruefen(spaeter_pruefen->meldungen, spaeter_pruefen->art, spaeter_pruefen->datei,
                                             spaeter_pruefen->kopie, nach.ordner, nach.jahr, stand_lesen(heim).hauptfenster,

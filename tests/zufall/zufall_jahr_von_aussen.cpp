@@ -611,6 +611,10 @@ void auftraege_festhalten(const KAVELO_daten& jahr, const QString& datei) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(zeilen);
 }
 
+void auftraege_festhalten(const QString& jahresdatei, const QString& datei) {
+    if (const auto jahr = kopie_laden(jahresdatei, QFileInfo(jahresdatei).fileName())) auftraege_festhalten(*jahr, datei);
+}
+
 QStringList behaltene(const QString& datenordner) {
     QStringList liste;
     for (const char* endung : {startvermerk::k_endung_teilweise_geladen, startvermerk::k_endung_aussen_geaendert,

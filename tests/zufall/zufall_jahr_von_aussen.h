@@ -84,6 +84,8 @@ struct Zwei {
 
 // Writes what each standing order of jahr is (as the check pairs them) to datei, one a line.
 void auftraege_festhalten(const KAVELO_daten& jahr, const QString& datei);
+// The same for the year in a file, loaded apart.
+void auftraege_festhalten(const QString& jahresdatei, const QString& datei);
 
 // The copies a save for nobody keeps beside the year files of the folder (a partly read year, one
 // changed from outside, the run's work beside a year that stays), sorted.

@@ -2300,6 +2300,9 @@ int main(int argc, char** argv) {
                 spaeter_pruefen->hier = kopien + QStringLiteral("%1-hier-%2.kopie").arg(starts).arg(QFileInfo(alt).fileName());
                 schreibe(spaeter_pruefen->hier, lies(alt));
             }
+            // A midnight whose change did not come in its start: this side's orders as that start left them.
+            if (!spaeter_pruefen->beim_wechsel.isEmpty() && !QFileInfo::exists(spaeter_pruefen->beim_wechsel) && QFileInfo(alt).isFile())
+                zufall::von_aussen::auftraege_festhalten(alt, spaeter_pruefen->beim_wechsel);
             if (!spaeter_pruefen->uhr.isEmpty()) uhr = spaeter_pruefen->uhr;
             if (spaeter_pruefen->niemand) arg(QStringLiteral("--signal-bei-uebernahme"));
             wie = QStringLiteral("nach der Datei des anderen Computers%1%2")

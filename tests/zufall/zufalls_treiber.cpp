@@ -478,12 +478,12 @@ std::map<QString, Summenabweichung> summen_gegen_buchungen(const KAVELO_daten& j
     return falsch;
 }
 
-// Whether the year keeps a booking whose source account or item it lacks (its line lost at a
-// load in part): the stored sums count it, the recount refuses it, as the program's own does.
+// Whether the year keeps a booking whose source account it lacks (its line lost at a load in
+// part): the stored sums count it, the recount refuses it, as the program's own does. (A lost
+// item leaves only the totals out of the comparison: bucht_auf_fehlenden_posten.)
 bool bucht_auf_fehlendes_konto(const KAVELO_daten& jahr) {
     return std::any_of(jahr.index_feld.begin(), jahr.index_feld.end(), [&jahr](const auto& b) {
-        return b && (jahr.nr_zu_index(Konstanten_definitionen::k_konto, b->q_konto) == 0 ||
-                     (b->haushaltstyp > 0 && jahr.nr_zu_index(Konstanten_definitionen::k_haus, b->haushaltstyp) == 0));
+        return b && jahr.nr_zu_index(Konstanten_definitionen::k_konto, b->q_konto) == 0;
     });
 }
 
@@ -3573,7 +3573,7 @@ void Treiber::speicherstaende_pruefen() {
                 const auto basis = summen_basis_.find(pfad);
                 const bool streng = war_teilweise || basis == summen_basis_.end() || basis->second.empty();
                 if (!falsch.empty() && streng && bucht_auf_fehlendes_konto(*jahr))
-                    protokoll(QStringLiteral("-- %1 gespeichert mit Buchungen auf ein fehlendes Konto oder einen fehlenden Posten, die Summen "
+                    protokoll(QStringLiteral("-- %1 gespeichert mit Buchungen auf ein fehlendes Konto, die Summen "
                                              "zählen sie, die Nachrechnung nicht: %2")
                                   .arg(QFileInfo(pfad).fileName(), summen_text(falsch)));
                 else if (!falsch.empty() && streng)

@@ -211,27 +211,7 @@ bool Treiber::erststart_einrichten() {
                       .arg(fenster_name(h), betrag, erststart_buchung_));
         erststart_phase_ = 6;
         erststart_versuche_ = 0;
-        const QPointer<Haushalts_window> haupt(h);
-        const long long vorher = schritte_begonnen;
-        const auto weiter = [&] {
-            return haupt && schritte_begonnen == vorher && !QApplication::activeModalWidget();
-        };
-        for (auto [feld, wert] : {std::pair{h->Datumeingabe, QStringLiteral("1")},
-                                  {h->Texteingabe, erststart_buchung_},
-                                  {h->Betragseingabe, betrag}}) {
-            if (!weiter() || !feld->isVisible() || !feld->isEnabled()) return true;
-            klick(feld, feld->rect().center());
-            taste(feld, Qt::Key_A, Qt::ControlModifier);
-            for (QChar c : wert)
-                if (weiter()) zeichen(feld, c);
-        }
-        // The first item of the household after "none", chosen by key.
-        if (!weiter()) return true;
-        if (h->haushaltstyp->currentIndex() == 0 && h->haushaltstyp->isEnabled()) {
-            h->haushaltstyp->setFocus(Qt::TabFocusReason);
-            taste(h->haushaltstyp, Qt::Key_Down);
-        }
-        if (weiter() && h->Eingabe_ok->isEnabled()) klick(h->Eingabe_ok, h->Eingabe_ok->rect().center());
+        hauptfenster_buchen(h, QStringLiteral("1"), erststart_buchung_, betrag);
         return true;
     }
     // Booked on the clock's new day, the first of its month.

@@ -828,6 +828,30 @@ void Treiber::ausgangsstand(const QString& pfad, const QStringList& buchungen) {
     gespeichert_[p] = buchungen;
 }
 
+// A booking typed into the main window's entry panel (date, text, amount), the household's first
+// item after "none" chosen by key, then its button; it stops where a step of its own or a modal
+// window comes between.
+void Treiber::hauptfenster_buchen(Haushalts_window* h, const QString& datum, const QString& text,
+                                  const QString& betrag) {
+    const QPointer<Haushalts_window> haupt(h);
+    const long long vorher = schritte_begonnen;
+    const auto weiter = [&] { return haupt && schritte_begonnen == vorher && !QApplication::activeModalWidget(); };
+    for (auto [feld, wert] :
+         {std::pair{h->Datumeingabe, datum}, {h->Texteingabe, text}, {h->Betragseingabe, betrag}}) {
+        if (!weiter() || !feld->isVisible() || !feld->isEnabled()) return;
+        klick(feld, feld->rect().center());
+        taste(feld, Qt::Key_A, Qt::ControlModifier);
+        for (QChar c : wert)
+            if (weiter()) zeichen(feld, c);
+    }
+    if (!weiter()) return;
+    if (h->haushaltstyp->currentIndex() == 0 && h->haushaltstyp->isEnabled()) {
+        h->haushaltstyp->setFocus(Qt::TabFocusReason);
+        taste(h->haushaltstyp, Qt::Key_Down);
+    }
+    if (weiter() && h->Eingabe_ok->isEnabled()) klick(h->Eingabe_ok, h->Eingabe_ok->rect().center());
+}
+
 void Treiber::schritt() {
     puls_ = jetzt_ms();
     ++schritte_begonnen;
@@ -3322,25 +3346,8 @@ bool Treiber::mitternacht_handeln() {
             protokoll(QStringLiteral("#%1 %2Buchung %3, %4 im Hauptfenster")
                           .arg(aktionen_.load())
                           .arg(fenster_name(h), neuer_tag.toString(QStringLiteral("dd.MM.yyyy")), betrag));
-            const QPointer<Haushalts_window> haupt(h);
-            const long long vorher = schritte_begonnen;
-            const auto weiter = [&] { return haupt && schritte_begonnen == vorher && !QApplication::activeModalWidget(); };
-            for (auto [feld, wert] : {std::pair{h->Datumeingabe, neuer_tag.toString(QStringLiteral("dd.MM.yyyy"))},
-                                      {h->Texteingabe, QStringLiteral("Morgen %1").arg(morgen_versuche_)},
-                                      {h->Betragseingabe, betrag}}) {
-                if (!weiter() || !feld->isVisible() || !feld->isEnabled()) return true;
-                klick(feld, feld->rect().center());
-                taste(feld, Qt::Key_A, Qt::ControlModifier);
-                for (QChar c : wert)
-                    if (weiter()) zeichen(feld, c);
-            }
-            // An item of the household: the first one after "none", chosen by key.
-            if (!weiter()) return true;
-            if (h->haushaltstyp->currentIndex() == 0 && h->haushaltstyp->isEnabled()) {
-                h->haushaltstyp->setFocus(Qt::TabFocusReason);
-                taste(h->haushaltstyp, Qt::Key_Down);
-            }
-            if (weiter() && h->Eingabe_ok->isEnabled()) klick(h->Eingabe_ok, h->Eingabe_ok->rect().center());
+            hauptfenster_buchen(h, neuer_tag.toString(QStringLiteral("dd.MM.yyyy")),
+                                QStringLiteral("Morgen %1").arg(morgen_versuche_), betrag);
             return true;
         }
     }

@@ -22,6 +22,7 @@
 class KAVELO_daten;
 class index_datum;
 class Haushalts_eingabe;
+class Haushalts_window;
 class depot_uebersicht;
 class dauer_eingabe;
 class QLineEdit;
@@ -327,6 +328,7 @@ private:
     std::vector<Getippter_auftrag> getippte_auftraege_;
     int getippte_auftrag_nr_ = 0;
     void auftraege_pruefen();
+    void hauptfenster_buchen(Haushalts_window* h, const QString& datum, const QString& text, const QString& betrag);
     void editieren(QWidget* fenster);
     // A cell of the window's grid or a field of its form given a text it refuses, the edit left
     // open, and the window ended by weg (0 its end button, 1 Ctrl+W, 2 its close box, 3 Ctrl+Q,

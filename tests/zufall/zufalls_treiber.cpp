@@ -1550,6 +1550,22 @@ void Treiber::getippt_pruefen() {
     if (jetzt_ms() - g.gebucht_ms > 3000) g = Getippt();
 }
 
+// A field's text replaced as a user does it: clicked, End, Shift+Home, Delete, then typed, as long
+// as weiter holds (no step of its own, no modal window between); whether it holds the text then.
+bool Treiber::feld_ersetzen(QLineEdit* feld, const QString& wert, const std::function<bool()>& weiter) {
+    if (!weiter() || !feld || !feld->isVisible() || !feld->isEnabled()) return false;
+    klick(feld, feld->rect().center());
+    if (!weiter()) return false;
+    taste(feld, Qt::Key_End);
+    taste(feld, Qt::Key_Home, Qt::ShiftModifier);
+    taste(feld, Qt::Key_Delete);
+    for (QChar c : wert) {
+        if (!weiter()) return false;
+        zeichen(feld, c);
+    }
+    return feld->text() == wert;
+}
+
 // A standing order as a user types it in its entry window: accounts and item clicked, first
 // date, amount, text and interval typed, now and then "Gutschrift" ticked, then "Buchen". Some
 // dates and amounts are ones the program must refuse.
@@ -1559,19 +1575,7 @@ void Treiber::auftrag_tippen(dauer_eingabe* eingabe) {
     const auto weiter = [&] {
         return e && schritte_begonnen == vorher && !QApplication::activeModalWidget();
     };
-    const auto tippen = [&](QLineEdit* feld, const QString& wert) {
-        if (!weiter() || !feld->isVisible() || !feld->isEnabled()) return false;
-        klick(feld, feld->rect().center());
-        if (!weiter()) return false;
-        taste(feld, Qt::Key_End);
-        taste(feld, Qt::Key_Home, Qt::ShiftModifier);
-        taste(feld, Qt::Key_Delete);
-        for (QChar c : wert) {
-            if (!weiter()) return false;
-            zeichen(feld, c);
-        }
-        return feld->text() == wert;
-    };
+    const auto tippen = [&](QLineEdit* feld, const QString& wert) { return feld_ersetzen(feld, wert, weiter); };
     QStringList gewaehlt;
     for (QTreeWidget* liste : {e->Quellkonto, e->Zielkonto, e->Haushaltstyp}) {
         if (!weiter()) return;
@@ -1778,15 +1782,7 @@ void Treiber::aktien_buchen(depot_uebersicht* depot) {
     const auto weiter = [&] {
         return w && schritte_begonnen == vorher && !QApplication::activeModalWidget();
     };
-    const auto tippen = [&](QLineEdit* feld, const QString& wert) {
-        if (!weiter() || !feld || !feld->isVisible() || !feld->isEnabled()) return;
-        klick(feld, feld->rect().center());
-        taste(feld, Qt::Key_End);
-        taste(feld, Qt::Key_Home, Qt::ShiftModifier);
-        taste(feld, Qt::Key_Delete);
-        for (QChar c : wert)
-            if (weiter()) zeichen(feld, c);
-    };
+    const auto tippen = [&](QLineEdit* feld, const QString& wert) { feld_ersetzen(feld, wert, weiter); };
     // A row of a closed pop-up other than its first (mostly "none") chosen with the arrow keys, as
     // the keyboard does.
     const auto waehlen = [&](QComboBox* box) {

@@ -328,6 +328,7 @@ private:
     std::vector<Getippter_auftrag> getippte_auftraege_;
     int getippte_auftrag_nr_ = 0;
     void auftraege_pruefen();
+    bool feld_ersetzen(QLineEdit* feld, const QString& wert, const std::function<bool()>& weiter);
     void hauptfenster_buchen(Haushalts_window* h, const QString& datum, const QString& text, const QString& betrag);
     void editieren(QWidget* fenster);
     // A cell of the window's grid or a field of its form given a text it refuses, the edit left

@@ -1467,12 +1467,8 @@ void Treiber::buchung_tippen(Haushalts_eingabe* eingabe, QDate datum) {
     for (QTreeWidget* liste : {e->Quellkonto, e->Zielkonto, e->Haushaltstyp}) {
         if (!weiter()) return;
         if (!liste->isVisible() || !liste->isEnabled() || liste->topLevelItemCount() == 0) continue;
-        QTreeWidgetItem* zeile = liste->topLevelItem(zufall(liste->topLevelItemCount()));
-        liste->scrollToItem(zeile);
-        const QRect r = liste->visualItemRect(zeile);
-        if (!r.isValid()) continue;
-        gewaehlt << zeile->text(0);
-        klick(liste->viewport(), r.center());
+        if (const QString text = zeile_klicken(liste, zufall(liste->topLevelItemCount())); !text.isNull())
+            gewaehlt << text;
     }
     const QDate heute = programm_heute();
     const QDate tag = datum.isValid() ? datum : QDate(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
@@ -1550,6 +1546,18 @@ void Treiber::getippt_pruefen() {
     if (jetzt_ms() - g.gebucht_ms > 3000) g = Getippt();
 }
 
+// A row of a list clicked where it stands, scrolled into view first; its text, or none where it
+// shows no place to click.
+QString Treiber::zeile_klicken(QTreeWidget* liste, int nr) {
+    QTreeWidgetItem* zeile = liste->topLevelItem(nr);
+    liste->scrollToItem(zeile);
+    const QRect r = liste->visualItemRect(zeile);
+    if (!r.isValid()) return QString();
+    const QString text = zeile->text(0);
+    klick(liste->viewport(), r.center());
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // A field's text replaced as a user does it: clicked, End, Shift+Home, Delete, then typed, as long
 // as weiter holds (no step of its own, no modal window between); whether it holds the text then.
 bool Treiber::feld_ersetzen(QLineEdit* feld, const QString& wert, const std::function<bool()>& weiter) {
@@ -1582,13 +1590,8 @@ void Treiber::auftrag_tippen(dauer_eingabe* eingabe) {
         const int n = liste->topLevelItemCount();
         if (!liste->isVisible() || !liste->isEnabled() || n == 0) continue;
         // (Mostly an item below "none", so that the order has its target.)
-        QTreeWidgetItem* zeile =
-            liste->topLevelItem(liste == e->Haushaltstyp && n > 1 && zufall(4) != 0 ? 1 + zufall(n - 1) : zufall(n));
-        liste->scrollToItem(zeile);
-        const QRect r = liste->visualItemRect(zeile);
-        if (!r.isValid()) continue;
-        gewaehlt << zeile->text(0);
-        klick(liste->viewport(), r.center());
+        const int nr = liste == e->Haushaltstyp && n > 1 && zufall(4) != 0 ? 1 + zufall(n - 1) : zufall(n);
+        if (const QString text = zeile_klicken(liste, nr); !text.isNull()) gewaehlt << text;
     }
     const QDate heute = programm_heute();
     Getippter_auftrag g;

@@ -28,6 +28,7 @@ class dauer_eingabe;
 class QLineEdit;
 class QMenu;
 class QProcess;
+class QTreeWidget;
 class QWidget;
 
 namespace zufall {
@@ -328,6 +329,7 @@ private:
     std::vector<Getippter_auftrag> getippte_auftraege_;
     int getippte_auftrag_nr_ = 0;
     void auftraege_pruefen();
+    QString zeile_klicken(QTreeWidget* liste, int nr);
     bool feld_ersetzen(QLineEdit* feld, const QString& wert, const std::function<bool()>& weiter);
     void hauptfenster_buchen(Haushalts_window* h, const QString& datum, const QString& text, const QString& betrag);
     void editieren(QWidget* fenster);

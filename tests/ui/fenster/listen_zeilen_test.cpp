@@ -112,6 +112,8 @@ TEST_F(Listenzeilen, EveryBookingListHoldsTheDotsOfCapitalUmlautsAtListFonts10An
         QWidget* fenster = liste->window();
         fenster->show();
         ASSERT_TRUE(fenster_frist::belichtet(fenster));
+        // A search's rows come from the button's own timer: awaited.
+        static_cast<void>(QTest::qWaitFor([liste] { return text_spalte(liste) >= 0; }, fenster_frist::ms));
         const int c = text_spalte(liste);
         ASSERT_GE(c, 0);
         // The fonts chosen while the window is open, as after opening it.

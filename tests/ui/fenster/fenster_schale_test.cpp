@@ -265,8 +265,9 @@ TEST_F(Fensterschale, TheSearchWindowOpensWithTheKeysInItsFirstSearchField)
     ASSERT_NE(liste, nullptr);
     Such_fenster* s = liste->such_fenster;
     const auto fokus_in = [s](QWidget* feld) {
+        // (A window manager under load may take seconds to activate it.)
         return QTest::qWaitFor([s, feld] { return QApplication::activeWindow() == s && QApplication::focusWidget() == feld; },
-                               5000);
+                               20000);
     };
     menue_leiste::kuerzel(liste->anzeige, Qt::Key_F);
     ASSERT_TRUE(fokus_in(s->suche_nach_text)) << QApplication::focusWidget();

@@ -937,18 +937,17 @@ bool Treiber::buchung_zuruecknehmen(Haushalts_window* h) {
         h->alter_datensatz != b)
         return true;
     if (weg == 1) {
-        if (!h->Loesche_posten->isVisible() || !h->Loesche_posten->isEnabled()) return true;
-        protokoll(QStringLiteral("#%1 %2Löschen").arg(aktionen_.load()).arg(fenster_name(h)));
-        klick(h->Loesche_posten, h->Loesche_posten->rect().center());
-        loeschung_zaehlen(*b);
+        loeschen_klicken(h->Loesche_posten, *b);
         return true;
     }
     aenderung_getippt(h->Betragseingabe, *b);
-    protokoll(QStringLiteral("#%1 %2Änderung: %3, %4, \"%5\"")
-                  .arg(aktionen_.load())
-                  .arg(fenster_name(h), getippt_.datum, getippt_.betrag, getippt_.text));
     hauptfenster_buchen(h, getippt_.datum, getippt_.text, getippt_.betrag);
-    if (haupt) getippt_.betrag_ganz = h->Betragseingabe->text() == getippt_.betrag;
+    // Expected once every field holds what was typed (whichever click then books it).
+    if (haupt && h->Datumeingabe->text() == getippt_.datum && h->Texteingabe->text() == getippt_.text &&
+        h->Betragseingabe->text() == getippt_.betrag) {
+        getippt_.betrag_ganz = true;
+        getippt_.gebucht_ms = jetzt_ms();
+    }
     return true;
 }
 
@@ -958,6 +957,14 @@ void Treiber::loeschung_zaehlen(const index_datum& b) {
         return j && std::any_of(j->index_feld.begin(), j->index_feld.end(), [&](const auto& x) { return x.get() == &b; });
     });
     ++arten_[weg ? QStringLiteral("buchung_geloescht") : QStringLiteral("buchung_nicht_geloescht")];
+}
+
+// A form's "Löschen" over the booking it holds.
+void Treiber::loeschen_klicken(QPushButton* knopf, const index_datum& b) {
+    if (!knopf->isVisible() || !knopf->isEnabled()) return;
+    protokoll(QStringLiteral("#%1 %2Löschen").arg(aktionen_.load()).arg(fenster_name(knopf)));
+    klick(knopf, knopf->rect().center());
+    loeschung_zaehlen(b);
 }
 
 bool Treiber::im_aenderungsfenster(edit_auswahl* w) {
@@ -1005,21 +1012,17 @@ bool Treiber::im_aenderungsfenster(edit_auswahl* w) {
     }
     // A click on its row loads it into the form.
     if (zeile_klicken(w->anzeige, nr).isNull() || !weiter() || w->gewaehlter_datensatzn != b) return true;
-    if (zufall(3) != 0) {
-        if (!w->buchung_loeschen->isVisible() || !w->buchung_loeschen->isEnabled()) return true;
-        protokoll(QStringLiteral("#%1 %2Löschen").arg(aktionen_.load()).arg(fenster_name(w)));
-        klick(w->buchung_loeschen, w->buchung_loeschen->rect().center());
-        loeschung_zaehlen(*b);
+    // (A change only once the typed booking before it was seen.)
+    if (zufall(3) != 0 || getippt_.gebucht_ms != 0) {
+        loeschen_klicken(w->buchung_loeschen, *b);
         return true;
     }
     aenderung_getippt(w->Betragseingabe, *b);
-    protokoll(QStringLiteral("#%1 %2Änderung: %3, %4, \"%5\"")
-                  .arg(aktionen_.load())
-                  .arg(fenster_name(w), getippt_.datum, getippt_.betrag, getippt_.text));
     for (auto [feld, wert] : {std::pair{w->Datumeingabe, getippt_.datum}, {w->Texteingabe, getippt_.text},
                               {w->Betragseingabe, getippt_.betrag}})
         if (!feld_ersetzen(feld, wert, weiter)) return true;
     getippt_.betrag_ganz = true;
+    getippt_.gebucht_ms = jetzt_ms();
     if (w->buchen->isVisible() && w->buchen->isEnabled()) klick(w->buchen, w->buchen->rect().center());
     return true;
 }
@@ -1045,8 +1048,10 @@ void Treiber::aenderung_getippt(QLineEdit* betragsfeld, const index_datum& b) {
         if (j)
             for (const auto& x : j->index_feld)
                 if (x && x->e_text.text() == text) getippt_.vorher.insert(x.get());
+    protokoll(QStringLiteral("#%1 %2Änderung: %3, %4, \"%5\"")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(betragsfeld), getippt_.datum, betrag, text));
     ++arten_[QStringLiteral("buchung_geaendert")];
-    getippt_.gebucht_ms = jetzt_ms();
 }
 
 void Treiber::schritt() {
@@ -1443,8 +1448,8 @@ void Treiber::im_fenster(QWidget* fenster) {
     // Now and then a booking of this start taken back in the main window, from whichever window.
     if (Haushalts_window* h = Haushalts_window::instanz(); h && h->isVisible() && zufall(100) < 4 && buchung_zuruecknehmen(h))
         return;
-    if (auto* a = dynamic_cast<edit_auswahl*>(fenster); a && zufall(100) < 50 && im_aenderungsfenster(a)) return;
-    if (fenster == hauptfenster() && zufall(100) < 8 && eintrag_klicken(fenster, QStringLiteral("Men_aendern"))) return;
+    if (auto* a = dynamic_cast<edit_auswahl*>(fenster); a && zufall(100) < 60 && im_aenderungsfenster(a)) return;
+    if (fenster == hauptfenster() && zufall(100) < 12 && eintrag_klicken(fenster, QStringLiteral("Men_aendern"))) return;
     // Now and then the standing-order entry opened from the main window's menu, for the above.
     if (fenster == hauptfenster() && zufall(100) < 5 && eintrag_klicken(fenster, QStringLiteral("MenDauer_ein")))
         return;

@@ -29,6 +29,7 @@ class edit_auswahl;
 class QLineEdit;
 class QMenu;
 class QProcess;
+class QPushButton;
 class QTreeWidget;
 class QWidget;
 
@@ -344,9 +345,10 @@ private:
     // anew and "Buchen". False where the window's year holds none.
     bool im_aenderungsfenster(edit_auswahl* w);
     // A change's new values (text, amount, now and then another day of the month), noted in
-    // getippt_ as typed into betragsfeld.
+    // getippt_ as typed into betragsfeld; expected (gebucht_ms) once its fields hold them.
     void aenderung_getippt(QLineEdit* betragsfeld, const index_datum& b);
     void loeschung_zaehlen(const index_datum& b);
+    void loeschen_klicken(QPushButton* knopf, const index_datum& b);
     void editieren(QWidget* fenster);
     // A cell of the window's grid or a field of its form given a text it refuses, the edit left
     // open, and the window ended by weg (0 its end button, 1 Ctrl+W, 2 its close box, 3 Ctrl+Q,

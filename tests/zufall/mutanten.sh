@@ -75,6 +75,7 @@ mutanten=(
   "mitnahme@geht_mit@s/%2\|%3\|%4\|//@--gewicht ordner=300 --ordner-mitnahme@ZUFALL-MITNAHME@die Kopien neben einem Jahr (.teilweise-geladen, .aussen-geaendert, .beim-ende-gespeichert), die der Umzug in einen leeren Ordner mitnimmt"
   "umzug_teilweise@jahre_umziehen@s/if \(!a\.jahr->nicht_gelesene_zeilen\.empty\(\) && QFileInfo\(quelle\)\.isFile\(\)\)/if (false)/@--gewicht ordner=300 --ordner-teilweise@ZUFALL-MITNAHME@der Umzug eines nur teilweise gelesenen Jahres in einen leeren Ordner: seine Datei geht, wie sie steht, mit, und das Speichern nach der Frage lässt sie als .teilweise-geladen daneben (auch für niemanden)"
   "nach_ende@alles_speichern@anfang:return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});@--gewicht gewoehnlich=300 --speichern-nach-ende@ZUFALL-VERLOREN@das Speichern, das nach \"Programmende\" in einem noch offenen Fenster gewählt wird: es speichert, sagt, wo es scheitert, und das Ende wartet auf es"
+  "loeschen@aenderung_bearbeiten@s/const bool summen_raus = neu \|\| !optionen\.summen_behalten;/const bool summen_raus = static_cast<bool>(neu);/@--gewicht gewoehnlich=300@ZUFALL-SUMMEN|ZUFALL-ANZEIGE@die Rücknahme einer gelöschten Buchung aus den Summen der Posten und den Kontoständen (Löschen im Fenster \"Buchungen bearbeiten\" und im Hauptfenster)"
 )
 
 if [ "${1:-}" = --liste ]; then

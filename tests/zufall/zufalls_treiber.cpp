@@ -1,4 +1,5 @@
 #include "zufall/zufalls_treiber.h"
+#include "zufall/zufall_abbruch.h"
 #include "core/base/startvermerk.h"
 
 #include "core/app/programm_ende.h"
@@ -38,6 +39,8 @@
 #include "core/program/dienstprogramme_speichern.h"
 #include "core/model/dienstprogramme_jahre.h"
 #include "ui/household/haushalts_window.h"
+#include "ui/accounts/edit_auswahl.h"
+#include "core/model/such_ergebnisse.h"
 #include "ui/portfolio/depot_uebersicht.h"
 
 #include <QAbstractButton>
@@ -53,6 +56,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -259,6 +263,22 @@ QDate programm_heute() {
     if (!jahre.empty() && jahre.front() && jahre.front()->gueltiges_jahr > heute.year())
         heute = QDate(jahre.front()->gueltiges_jahr, 1, 1);
     return heute;
+}
+
+// The texts of the bookings the run types, "%1" their number.
+const std::array<QString, 3>& zufalls_buchungstexte() {
+    static const std::array<QString, 3> texte{QStringLiteral("Zufall %1"), QString::fromUtf8("Bäckerei Größe %1"),
+                                              QString::fromUtf8("Łódź Café %1")};
+    return texte;
+}
+
+// Whether a text is one of those, numbered as the run numbers them.
+bool zufalls_buchungstext(const QString& text) {
+    return std::any_of(zufalls_buchungstexte().begin(), zufalls_buchungstexte().end(), [&](const QString& t) {
+        const QString vor = t.section(QStringLiteral("%1"), 0, 0);
+        return text.startsWith(vor) && text.size() > vor.size() &&
+               std::all_of(text.begin() + vor.size(), text.end(), [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); });
+    });
 }
 
 // The household window shown, if any.
@@ -852,6 +872,188 @@ void Treiber::hauptfenster_buchen(Haushalts_window* h, const QString& datum, con
     if (weiter() && h->Eingabe_ok->isEnabled()) klick(h->Eingabe_ok, h->Eingabe_ok->rect().center());
 }
 
+bool Treiber::buchung_zuruecknehmen(Haushalts_window* h) {
+    KAVELO_daten* jahr = h->speicher;
+    QTreeWidget* liste = h->anzeige;
+    // (Not while a check holds the year's bookings as they stood: the window over midnight, the
+    // kill counted from the clock's jump.)
+    if (!jahr || !liste || !liste->isVisible() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget() || nachtfenster_ || (abbruch::eingerichtet() && mitternacht_phase_ >= 2))
+        return false;
+    // The bookings the random typing made, none held for a change elsewhere, nor the one typed
+    // and not yet seen.
+    std::vector<int> zeilen;
+    const int n = std::min(liste->topLevelItemCount(), static_cast<int>(jahr->eingabenn.size()) - 1);
+    for (int r = 0; r < n; ++r)
+        if (const auto& b = jahr->eingabenn[static_cast<std::size_t>(r)];
+            b && !b->edit_flag && !b->dauer_auftrags_flag && zufalls_buchungstext(b->e_text.text()) &&
+            !(getippt_.gebucht_ms != 0 && b->e_text.text() == getippt_.text))
+            zeilen.push_back(r);
+    if (zeilen.empty()) return false;
+    const int r = zeilen[static_cast<std::size_t>(zufall(static_cast<int>(zeilen.size())))];
+    const buchungs_zeiger b = jahr->eingabenn[static_cast<std::size_t>(r)];
+    QTreeWidgetItem* zeile = liste->topLevelItem(r);
+    liste->scrollToItem(zeile);
+    const QRect ort = liste->visualItemRect(zeile);
+    if (!ort.isValid()) return false;
+    const QString alt = buchungs_schluessel_von(*b);
+    // The main window clicked to the front first, as a user does.
+    if (!h->isActiveWindow()) {
+        protokoll(QStringLiteral("#%1 %2nach vorn").arg(aktionen_.load()).arg(fenster_name(h)));
+        h->raise();
+        h->activateWindow();
+    }
+    // The entry panel takes a booking only while no other entry window holds the data.
+    const int weg = h->eingabe_oeffnen_schliessen->isHidden() || getippt_.gebucht_ms != 0 ? 0 : zufall(3);
+    if (weg == 0) {
+        protokoll(QStringLiteral("#%1 %2Kontextmenü der Zeile \"%3\": Löschen (%4)")
+                      .arg(aktionen_.load())
+                      .arg(fenster_name(h), zeile->text(0), alt));
+        const long long vorher = schritte_begonnen;
+        klick(liste->viewport(), ort.center());
+        if (schritte_begonnen != vorher || QApplication::activeModalWidget()) return true;
+        // The menu runs its own loop: its item is clicked there, as soon as it stands.
+        const QPointer<Haushalts_window> haupt(h);
+        QTimer::singleShot(0, this, [haupt] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!haupt || !menue || menue->parentWidget() != haupt) return;
+            for (QAction* a : menue->actions())
+                if (ohne_kuerzelzeichen(a->text()) == ohne_kuerzelzeichen(allgemeine_text_definitionen::k_txt_loeschen2()))
+                    return klick(menue, menue->actionGeometry(a).center());
+        });
+        QContextMenuEvent menue(QContextMenuEvent::Mouse, ort.center(), liste->viewport()->mapToGlobal(ort.center()));
+        QApplication::sendEvent(liste->viewport(), &menue);
+        loeschung_zaehlen(*b);
+        return true;
+    }
+    protokoll(QStringLiteral("#%1 %2Doppelklick auf die Zeile \"%3\" (%4)")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(h), zeile->text(0), alt));
+    const long long vorher = schritte_begonnen;
+    const QPointer<Haushalts_window> haupt(h);
+    doppelklick(liste->viewport(), ort.center());
+    // Refused (the reason stands) or held elsewhere: the user reads it.
+    if (!haupt || schritte_begonnen != vorher || QApplication::activeModalWidget() || !h->aenderungs_flag ||
+        h->alter_datensatz != b)
+        return true;
+    if (weg == 1) {
+        loeschen_klicken(h->Loesche_posten, *b);
+        return true;
+    }
+    aenderung_getippt(h->Betragseingabe, *b);
+    hauptfenster_buchen(h, getippt_.datum, getippt_.text, getippt_.betrag);
+    // Expected once every field holds what was typed (whichever click then books it).
+    if (haupt && h->Datumeingabe->text() == getippt_.datum && h->Texteingabe->text() == getippt_.text &&
+        h->Betragseingabe->text() == getippt_.betrag) {
+        getippt_.betrag_ganz = true;
+        getippt_.gebucht_ms = jetzt_ms();
+    }
+    return true;
+}
+
+// Counted as done once the booking has left its year.
+void Treiber::loeschung_zaehlen(const index_datum& b) {
+    const bool weg = std::none_of(Felder_dim::haushalts_daten.begin(), Felder_dim::haushalts_daten.end(), [&](const auto& j) {
+        return j && std::any_of(j->index_feld.begin(), j->index_feld.end(), [&](const auto& x) { return x.get() == &b; });
+    });
+    ++arten_[weg ? QStringLiteral("buchung_geloescht") : QStringLiteral("buchung_nicht_geloescht")];
+}
+
+// A form's "Löschen" over the booking it holds.
+void Treiber::loeschen_klicken(QPushButton* knopf, const index_datum& b) {
+    if (!knopf->isVisible() || !knopf->isEnabled()) return;
+    protokoll(QStringLiteral("#%1 %2Löschen").arg(aktionen_.load()).arg(fenster_name(knopf)));
+    klick(knopf, knopf->rect().center());
+    loeschung_zaehlen(b);
+}
+
+bool Treiber::im_aenderungsfenster(edit_auswahl* w) {
+    KAVELO_daten* jahr = w->speicher;
+    if (!jahr || jahr->gueltiges_jahr != w->gewaehltes_jahr || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget() || nachtfenster_ || (abbruch::eingerichtet() && mitternacht_phase_ >= 2))
+        return false;
+    std::vector<buchungs_zeiger> frei;
+    for (const auto& b : jahr->index_feld)
+        if (b && !b->edit_flag && !b->dauer_auftrags_flag && zufalls_buchungstext(b->e_text.text()) &&
+            !(getippt_.gebucht_ms != 0 && b->e_text.text() == getippt_.text))
+            frei.push_back(b);
+    if (frei.empty()) return false;
+    const buchungs_zeiger b = frei[static_cast<std::size_t>(zufall(static_cast<int>(frei.size())))];
+    const QPointer<edit_auswahl> e(w);
+    const long long vorher = schritte_begonnen;
+    const auto weiter = [&] { return e && schritte_begonnen == vorher && !QApplication::activeModalWidget(); };
+    // Its month found: the household (or, for a transfer, its source account) and the month
+    // chosen with the keys, then "Suchen".
+    const int konto = b->haushaltstyp > 0 ? 0 : std::max(0, w->auswahl->findData(b->q_konto));
+    protokoll(QStringLiteral("#%1 %2Suche nach %3 (Auswahl %4, Monat %5)")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(w), buchungs_schluessel_von(*b))
+                  .arg(konto)
+                  .arg(b->datum / 100 % 100));
+    for (auto [box, zeile] : {std::pair{w->auswahl, konto}, {w->monat, b->datum / 100 % 100 - 1}}) {
+        if (!weiter() || !box->isVisible() || !box->isEnabled()) return true;
+        if (box->currentIndex() == zeile) continue;
+        klick(box, box->rect().center());
+        if (QWidget* p = QApplication::activePopupWidget()) taste(p, Qt::Key_Escape);
+        if (!weiter()) return true;
+        taste(box, Qt::Key_Home);
+        for (int i = 0; i < zeile && weiter(); ++i) taste(box, Qt::Key_Down);
+    }
+    if (!weiter()) return true;
+    if (w->Posten_suchen->isEnabled()) klick(w->Posten_suchen, w->Posten_suchen->rect().center());
+    such_ergebnisse* s = w->suchergebnis();
+    if (!weiter() || !s) return true;
+    const auto& gefunden = s->gefundene_daten;
+    const auto stelle = std::find(gefunden.begin(), gefunden.end(), b);
+    const int nr = static_cast<int>(stelle - gefunden.begin());
+    if (stelle == gefunden.end() || nr >= w->anzeige->topLevelItemCount()) {
+        ++arten_[QStringLiteral("buchung_nicht_gefunden")];
+        return true;
+    }
+    // A click on its row loads it into the form.
+    if (zeile_klicken(w->anzeige, nr).isNull() || !weiter() || w->gewaehlter_datensatzn != b) return true;
+    // (A change only once the typed booking before it was seen.)
+    if (zufall(3) != 0 || getippt_.gebucht_ms != 0) {
+        loeschen_klicken(w->buchung_loeschen, *b);
+        return true;
+    }
+    aenderung_getippt(w->Betragseingabe, *b);
+    for (auto [feld, wert] : {std::pair{w->Datumeingabe, getippt_.datum}, {w->Texteingabe, getippt_.text},
+                              {w->Betragseingabe, getippt_.betrag}})
+        if (!feld_ersetzen(feld, wert, weiter)) return true;
+    getippt_.betrag_ganz = true;
+    getippt_.gebucht_ms = jetzt_ms();
+    if (w->buchen->isVisible() && w->buchen->isEnabled()) klick(w->buchen, w->buchen->rect().center());
+    return true;
+}
+
+void Treiber::aenderung_getippt(QLineEdit* betragsfeld, const index_datum& b) {
+    const QDate war(b.datum / 10000, b.datum / 100 % 100, b.datum % 100);
+    const QDate tag = zufall(3) == 0 ? QDate(war.year(), war.month(), 1 + zufall(28)) : war;
+    ++getippte_buchungen_;
+    const QString nummer = vorgaben_.start > 0 ? QStringLiteral("%1.%2").arg(vorgaben_.start).arg(getippte_buchungen_)
+                                               : QString::number(getippte_buchungen_);
+    const QString text = zufalls_buchungstexte()[static_cast<std::size_t>(zufall(3))].arg(nummer);
+    const long long cent = 1 + zufall(2000000);
+    // With the thousands mark where the amount has one.
+    const QString betrag = QLocale(QLocale::German).toString(static_cast<double>(cent) / 100.0, 'f', 2);
+    getippt_ = Getippt{.betragsfeld = betragsfeld,
+                       .betrag = betrag,
+                       .cent = cent,
+                       .datum = tag.toString(QStringLiteral("dd.MM.yyyy")),
+                       .tag = tag.year() * 10000 + tag.month() * 100 + tag.day(),
+                       .text = text,
+                       .aktion = aktionen_.load()};
+    for (const auto& j : Felder_dim::haushalts_daten)
+        if (j)
+            for (const auto& x : j->index_feld)
+                if (x && x->e_text.text() == text) getippt_.vorher.insert(x.get());
+    protokoll(QStringLiteral("#%1 %2Änderung: %3, %4, \"%5\"")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(betragsfeld), getippt_.datum, betrag, text));
+    ++arten_[QStringLiteral("buchung_geaendert")];
+}
+
 void Treiber::schritt() {
     puls_ = jetzt_ms();
     ++schritte_begonnen;
@@ -1243,6 +1445,11 @@ void Treiber::im_fenster(QWidget* fenster) {
         return aktien_buchen(depot);
     if (auto* auftrag = dynamic_cast<dauer_eingabe*>(fenster); auftrag && zufall(100) < 50)
         return auftrag_tippen(auftrag);
+    // Now and then a booking of this start taken back in the main window, from whichever window.
+    if (Haushalts_window* h = Haushalts_window::instanz(); h && h->isVisible() && zufall(100) < 4 && buchung_zuruecknehmen(h))
+        return;
+    if (auto* a = dynamic_cast<edit_auswahl*>(fenster); a && zufall(100) < 60 && im_aenderungsfenster(a)) return;
+    if (fenster == hauptfenster() && zufall(100) < 12 && eintrag_klicken(fenster, QStringLiteral("Men_aendern"))) return;
     // Now and then the standing-order entry opened from the main window's menu, for the above.
     if (fenster == hauptfenster() && zufall(100) < 5 && eintrag_klicken(fenster, QStringLiteral("MenDauer_ein")))
         return;
@@ -1473,8 +1680,7 @@ void Treiber::buchung_tippen(Haushalts_eingabe* eingabe, QDate datum) {
     const QDate heute = programm_heute();
     const QDate tag = datum.isValid() ? datum : QDate(heute.year(), 1 + zufall(heute.month()), 1 + zufall(28));
     ++getippte_buchungen_;
-    const QString texte[] = {QStringLiteral("Zufall %1"), QString::fromUtf8("Bäckerei Größe %1"),
-                             QString::fromUtf8("Łódź Café %1")};
+    const auto& texte = zufalls_buchungstexte();
     const QString nummer = vorgaben_.start > 0 ? QStringLiteral("%1.%2").arg(vorgaben_.start).arg(getippte_buchungen_)
                                                : QString::number(getippte_buchungen_);
     const QString text = texte[zufall(std::size(texte))].arg(nummer);

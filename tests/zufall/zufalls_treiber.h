@@ -25,9 +25,11 @@ class Haushalts_eingabe;
 class Haushalts_window;
 class depot_uebersicht;
 class dauer_eingabe;
+class edit_auswahl;
 class QLineEdit;
 class QMenu;
 class QProcess;
+class QPushButton;
 class QTreeWidget;
 class QWidget;
 
@@ -332,6 +334,21 @@ private:
     QString zeile_klicken(QTreeWidget* liste, int nr);
     bool feld_ersetzen(QLineEdit* feld, const QString& wert, const std::function<bool()>& weiter);
     void hauptfenster_buchen(Haushalts_window* h, const QString& datum, const QString& text, const QString& betrag);
+    // A booking this start typed taken back in the main window, from its row in the list of this
+    // start's bookings: deleted by the row's context menu, or loaded into the entry panel by a
+    // double click and deleted there, or there given a new text and amount (now and then another
+    // day of its month) and booked as a change, which getippt_ then expects. False where the list
+    // holds no such booking.
+    bool buchung_zuruecknehmen(Haushalts_window* h);
+    // The same in the booking change window ("Buchungen bearbeiten"): a booking the random typing
+    // made searched by its month, its row clicked, then "Löschen", or date, text and amount typed
+    // anew and "Buchen". False where the window's year holds none.
+    bool im_aenderungsfenster(edit_auswahl* w);
+    // A change's new values (text, amount, now and then another day of the month), noted in
+    // getippt_ as typed into betragsfeld; expected (gebucht_ms) once its fields hold them.
+    void aenderung_getippt(QLineEdit* betragsfeld, const index_datum& b);
+    void loeschung_zaehlen(const index_datum& b);
+    void loeschen_klicken(QPushButton* knopf, const index_datum& b);
     void editieren(QWidget* fenster);
     // A cell of the window's grid or a field of its form given a text it refuses, the edit left
     // open, and the window ended by weg (0 its end button, 1 Ctrl+W, 2 its close box, 3 Ctrl+Q,

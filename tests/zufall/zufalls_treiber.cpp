@@ -77,6 +77,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <set>
+#include <typeinfo>
 #include <cstring>
 #include <execinfo.h>
 #include <memory>
@@ -865,6 +867,7 @@ void Treiber::schritt() {
     anzeige_pruefen();
     getippt_pruefen();
     auftraege_pruefen();
+    gefolgte_auftraege_pruefen();
     // The question whether to take the data found in the folder of the kind "ordner": its "Ja" is noted.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w);
@@ -1133,14 +1136,17 @@ void Treiber::handeln() {
         return;
     }
     if (QWidget* d = QApplication::activeModalWidget()) {
+        bearbeitung_merken(d->parentWidget());
         im_dialog(d);
         return;
     }
     QWidget* f = QApplication::activeWindow();
-    if (!f || !f->isVisible() || zufall(100) < 4)
+    if (!f || !f->isVisible() || zufall(100) < 4) {
         anderes_fenster();
-    else
+    } else {
+        bearbeitung_merken(f);
         im_fenster(f);
+    }
 }
 
 void Treiber::im_menue(QMenu* menue) {
@@ -1749,6 +1755,10 @@ void Treiber::auftraege_pruefen() {
                 if (!falsch.isEmpty())
                     fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; gespeichert ist der Dauerauftrag %2 (%3)")
                                      .arg(zeigen(*g), buchungs_schluessel_von(a), falsch.join(QStringLiteral(", "))));
+                if (vorgaben_.start > 0 && !nicht_folgen_)
+                    gefolgte_auftraege_.push_back({.text = g->text, .tag = g->tag, .cent = g->cent,
+                                                   .intervall = g->intervall, .waehrung = g->waehrung,
+                                                   .gutschrift = g->gutschrift});
             }
             // Refused for another reason (its message said it), or the form went.
             fertig = !g->auftrag_gesehen && !eigene_aktion;
@@ -1774,6 +1784,135 @@ void Treiber::auftraege_pruefen() {
         }
         g = fertig ? getippte_auftraege_.erase(g) : g + 1;
     }
+}
+
+void Treiber::gefolgte_aufgeben(const QString& warum) {
+    if (!gefolgte_auftraege_.empty())
+        std::printf("ZUFALL-HINWEIS: %zu getippte Daueraufträge nicht weiter verfolgt: %s\n", gefolgte_auftraege_.size(),
+                    qPrintable(warum));
+    std::fflush(stdout);
+    gefolgte_auftraege_.clear();
+}
+
+// An action in a window that changes or deletes stored orders or bookings: what the followed
+// orders booked may be the user's since.
+void Treiber::bearbeitung_merken(QWidget* fenster) {
+    if (!fenster || gefolgte_auftraege_.empty()) return;
+    QWidget* w = fenster->window();
+    const QString warum = QStringLiteral("#%1 in %2, das Buchungen oder Daueraufträge ändert")
+                              .arg(aktionen_.load())
+                              .arg(fenster_name(w).trimmed());
+    // A booking of the main window taken for change: only its own order, where it is one of them.
+    if (const auto* haupt = dynamic_cast<const Haushalts_window*>(w); haupt && haupt->aenderungs_flag) {
+        const QString text = haupt->alter_datensatz ? haupt->alter_datensatz->e_text.text() : QString();
+        const auto g = std::find_if(gefolgte_auftraege_.begin(), gefolgte_auftraege_.end(),
+                                    [&](const Gefolgter_auftrag& a) { return a.text == text; });
+        if (!haupt->alter_datensatz) return gefolgte_aufgeben(warum);
+        if (g == gefolgte_auftraege_.end()) return;
+        std::printf("ZUFALL-HINWEIS: der Dauerauftrag \"%s\" nicht weiter verfolgt: eine seiner Buchungen %s\n",
+                    qPrintable(text), qPrintable(warum));
+        gefolgte_auftraege_.erase(g);
+        return;
+    }
+    // (A deleted order leaves its bookings as they are: its list needs nothing.)
+    const QString klasse = QString::fromLatin1(typeid(*w).name());
+    const auto* auftrag = dynamic_cast<const dauer_eingabe*>(w);
+    if ((auftrag && auftrag->aenderungs_flag) || klasse.contains(QStringLiteral("edit_auswahl")) ||
+        klasse.contains(QStringLiteral("buchungs_ueberpruefung")) || klasse.contains(QStringLiteral("import_zuordnung")))
+        gefolgte_aufgeben(warum);
+}
+
+// Each followed order in each year loaded whole: every booking of its text with the typed amount,
+// sign and currency on a date of its steps from the typed first date, none twice; the order the
+// year holds (where it holds one, unchanged) at a date of its steps, each date of them in the
+// year before it booked.
+void Treiber::gefolgte_auftraege_pruefen() {
+    if (gefolgte_auftraege_.empty() || QApplication::activeModalWidget()) return;
+    const auto& jahre = Felder_dim::haushalts_daten;
+    for (const auto& jahr : jahre)
+        if (jahr && jahr->dauersuch_laeuft) return;
+    for (const auto& jahr : jahre)
+        if (jahr && jahr->gueltiges_jahr > 1900 && (jahr->laden_fehlgeschlagen || !jahr->nicht_gelesene_zeilen.empty()))
+            return gefolgte_aufgeben(QStringLiteral("das Jahr %1 ist nicht ganz gelesen").arg(jahr->gueltiges_jahr));
+    const auto hex = [](const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); };
+    int mit_buchungen = 0;
+    for (auto g = gefolgte_auftraege_.begin(); g != gefolgte_auftraege_.end();) {
+        const QDate erster(g->tag / 10000, g->tag / 100 % 100, g->tag % 100);
+        const auto schritt = [&](int k) {
+            return hex(g->intervall < 0 ? erster.addDays(static_cast<qint64>(-g->intervall) * k) : erster.addMonths(g->intervall * k));
+        };
+        const QString getippt = QStringLiteral("getippt: Datum %1, %2 Cent%3, alle %4 %5, Währung %6, \"%7\"")
+                                    .arg(g->tag)
+                                    .arg(g->cent)
+                                    .arg(g->gutschrift ? QStringLiteral(", Gutschrift") : QString())
+                                    .arg(std::abs(g->intervall))
+                                    .arg(g->intervall < 0 ? QStringLiteral("Tage") : QStringLiteral("Monate"), g->waehrung, g->text);
+        bool aufgegeben = false;
+        for (const auto& jahr : jahre) {
+            if (!jahr || jahr->gueltiges_jahr <= 1900) continue;
+            const int j = jahr->gueltiges_jahr;
+            std::vector<const index_datum*> auftraege;
+            std::map<int, int> gebucht; // date: bookings
+            for (const auto& b : jahr->dauerauftraegen)
+                if (b && b->e_text.text() == g->text) auftraege.push_back(b.get());
+            const auto falsch = [&](const index_datum& b, bool auftrag) {
+                QStringList f;
+                if (qRound64(b.betraege[0] * 100.0) != g->cent) f << QStringLiteral("%1 Cent").arg(qRound64(b.betraege[0] * 100.0));
+                if (b.vorzeichen != (g->gutschrift ? 0 : 1)) f << QStringLiteral("Vorzeichen %1").arg(b.vorzeichen);
+                if (!g->waehrung.isEmpty() && b.waehrung[0].trimmed() != g->waehrung)
+                    f << QStringLiteral("Währung \"%1\"").arg(b.waehrung[0]);
+                if (auftrag && b.dauerauftrags_wiederholung != g->intervall)
+                    f << QStringLiteral("Wiederholung %1").arg(b.dauerauftrags_wiederholung);
+                return f.join(QStringLiteral(", "));
+            };
+            // Changed by the user (also in a window acted in before this start's check), or taken twice.
+            if (auftraege.size() > 1 || (auftraege.size() == 1 && !falsch(*auftraege.front(), true).isEmpty())) {
+                std::printf("ZUFALL-HINWEIS: der Dauerauftrag \"%s\" ist im Jahr %d %s: nicht weiter verfolgt\n",
+                            qPrintable(g->text), j,
+                            auftraege.size() > 1 ? "mehrfach" : qPrintable(QStringLiteral("anders (%1)").arg(falsch(*auftraege.front(), true))));
+                aufgegeben = true;
+                break;
+            }
+            QString fehler;
+            std::set<int> tage;
+            for (int k = 0; k < 1000; ++k) {
+                const int t = schritt(k);
+                if (t / 10000 > j) break;
+                if (t / 10000 == j) tage.insert(t);
+            }
+            for (const auto& b : jahr->index_feld) {
+                if (!b || b->dauer_auftrags_flag || b->e_text.text() != g->text) continue;
+                const QString f = falsch(*b, false);
+                if (!f.isEmpty() && fehler.isEmpty())
+                    fehler = QStringLiteral("gebucht %1 (%2)").arg(buchungs_schluessel_von(*b), f);
+                if (!tage.count(b->datum) && fehler.isEmpty())
+                    fehler = QStringLiteral("gebucht %1 an einem Tag, an dem er nicht fällig ist").arg(buchungs_schluessel_von(*b));
+                if (++gebucht[b->datum] == 2 && fehler.isEmpty())
+                    fehler = QStringLiteral("am %1 zweimal gebucht").arg(b->datum);
+            }
+            if (fehler.isEmpty() && auftraege.size() == 1) {
+                const int naechstes = auftraege.front()->datum;
+                bool im_schritt = false;
+                for (int k = 0; k < 1000 && !im_schritt; ++k)
+                    if (const int t = schritt(k); t >= naechstes) im_schritt = t == naechstes;
+                if (!im_schritt)
+                    fehler = QStringLiteral("der Auftrag steht am %1, keinem Tag seiner Schritte").arg(naechstes);
+                for (const int t : tage)
+                    if (fehler.isEmpty() && t < naechstes && !gebucht.count(t))
+                        fehler = QStringLiteral("am %1 fällig, nicht gebucht (der Auftrag steht am %2)").arg(t).arg(naechstes);
+                for (const auto& [t, _] : gebucht)
+                    if (fehler.isEmpty() && t >= naechstes)
+                        fehler = QStringLiteral("am %1 gebucht, vor seiner Fälligkeit (der Auftrag steht am %2)").arg(t).arg(naechstes);
+            }
+            if (!fehler.isEmpty())
+                fehlschlagen(QStringLiteral("ZUFALL-AUFTRAG-FOLGE: im Jahr %1 %2; %3").arg(j).arg(fehler, getippt));
+            if (!gebucht.empty()) ++mit_buchungen;
+        }
+        g = aufgegeben ? gefolgte_auftraege_.erase(g) : g + 1;
+    }
+    // (The most followed at once with bookings in a year, of this start.)
+    int& gezaehlt = arten_[QStringLiteral("auftrag_gefolgt")];
+    gezaehlt = std::max(gezaehlt, mit_buchungen);
 }
 
 // A purchase or sale of the depot's share as a user types it: the bookings page, date, text and
@@ -3406,6 +3545,7 @@ bool Treiber::mitternacht_handeln() {
 void Treiber::nach_datumspruefung() {
     if (pruef_tiefe_ == 0) return;
     if (--pruef_tiefe_ > 0) return;
+    gefolgte_auftraege_pruefen();
     const bool echt = std::exchange(pruefung_echt_, false);
     // The check lengthens its own period; the short minute of this kind stays.
     if (auto* t = qobject_cast<QTimer*>(datums_timer_.data()); t && t->interval() != vorgaben_.minute_ms)

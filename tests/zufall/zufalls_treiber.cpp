@@ -1836,25 +1836,42 @@ void Treiber::gefolgte_auftraege_pruefen() {
             return gefolgte_aufgeben(QStringLiteral("das Jahr %1 ist nicht ganz gelesen").arg(jahr->gueltiges_jahr));
     const auto hex = [](const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); };
     int mit_buchungen = 0;
+    // Each year's orders and bookings of the followed texts, in one pass.
+    struct Saetze {
+        std::vector<const index_datum*> auftraege, buchungen;
+    };
+    QSet<QString> texte;
+    for (const auto& g : gefolgte_auftraege_)
+        texte.insert(g.text);
+    std::vector<std::map<QString, Saetze>> je_jahr(jahre.size());
+    for (std::size_t i = 0; i < jahre.size(); ++i)
+        if (jahre[i] && jahre[i]->gueltiges_jahr > 1900) {
+            for (const auto& b : jahre[i]->dauerauftraegen)
+                if (b && texte.contains(b->e_text.text())) je_jahr[i][b->e_text.text()].auftraege.push_back(b.get());
+            for (const auto& b : jahre[i]->index_feld)
+                if (b && !b->dauer_auftrags_flag && texte.contains(b->e_text.text()))
+                    je_jahr[i][b->e_text.text()].buchungen.push_back(b.get());
+        }
     for (auto g = gefolgte_auftraege_.begin(); g != gefolgte_auftraege_.end();) {
         const QDate erster(g->tag / 10000, g->tag / 100 % 100, g->tag % 100);
         const auto schritt = [&](int k) {
             return hex(g->intervall < 0 ? erster.addDays(static_cast<qint64>(-g->intervall) * k) : erster.addMonths(g->intervall * k));
         };
-        const QString getippt = QStringLiteral("getippt: Datum %1, %2 Cent%3, alle %4 %5, Währung %6, \"%7\"")
+        const auto getippt = [&] {
+            return QStringLiteral("getippt: Datum %1, %2 Cent%3, alle %4 %5, Währung %6, \"%7\"")
                                     .arg(g->tag)
                                     .arg(g->cent)
                                     .arg(g->gutschrift ? QStringLiteral(", Gutschrift") : QString())
                                     .arg(std::abs(g->intervall))
                                     .arg(g->intervall < 0 ? QStringLiteral("Tage") : QStringLiteral("Monate"), g->waehrung, g->text);
+        };
         bool aufgegeben = false;
-        for (const auto& jahr : jahre) {
-            if (!jahr || jahr->gueltiges_jahr <= 1900) continue;
-            const int j = jahr->gueltiges_jahr;
-            std::vector<const index_datum*> auftraege;
+        for (std::size_t i = 0; i < jahre.size(); ++i) {
+            const auto satz = je_jahr[i].find(g->text);
+            if (satz == je_jahr[i].end()) continue;
+            const int j = jahre[i]->gueltiges_jahr;
+            const std::vector<const index_datum*>& auftraege = satz->second.auftraege;
             std::map<int, int> gebucht; // date: bookings
-            for (const auto& b : jahr->dauerauftraegen)
-                if (b && b->e_text.text() == g->text) auftraege.push_back(b.get());
             const auto falsch = [&](const index_datum& b, bool auftrag) {
                 QStringList f;
                 if (qRound64(b.betraege[0] * 100.0) != g->cent) f << QStringLiteral("%1 Cent").arg(qRound64(b.betraege[0] * 100.0));
@@ -1880,8 +1897,7 @@ void Treiber::gefolgte_auftraege_pruefen() {
                 if (t / 10000 > j) break;
                 if (t / 10000 == j) tage.insert(t);
             }
-            for (const auto& b : jahr->index_feld) {
-                if (!b || b->dauer_auftrags_flag || b->e_text.text() != g->text) continue;
+            for (const index_datum* b : satz->second.buchungen) {
                 const QString f = falsch(*b, false);
                 if (!f.isEmpty() && fehler.isEmpty())
                     fehler = QStringLiteral("gebucht %1 (%2)").arg(buchungs_schluessel_von(*b), f);
@@ -1905,7 +1921,7 @@ void Treiber::gefolgte_auftraege_pruefen() {
                         fehler = QStringLiteral("am %1 gebucht, vor seiner Fälligkeit (der Auftrag steht am %2)").arg(t).arg(naechstes);
             }
             if (!fehler.isEmpty())
-                fehlschlagen(QStringLiteral("ZUFALL-AUFTRAG-FOLGE: im Jahr %1 %2; %3").arg(j).arg(fehler, getippt));
+                fehlschlagen(QStringLiteral("ZUFALL-AUFTRAG-FOLGE: im Jahr %1 %2; %3").arg(j).arg(fehler, getippt()));
             if (!gebucht.empty()) ++mit_buchungen;
         }
         g = aufgegeben ? gefolgte_auftraege_.erase(g) : g + 1;

@@ -924,7 +924,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         // Years from outside (another computer's, a later one planted) or damaged ones: what the
         // followed orders booked there is no longer theirs alone.
         for (const char* schalter : {"--geschuetzt", "--ordner-geschuetzt", "--ziel-geschuetzt", "--neues-jahr", "--ganz",
-                                     "--unberuehrt", "--spaeter-wann"})
+                                     "--unberuehrt", "--spaeter-wann", "--abbruch-ordnerweg"})
             if (schalter_da(argc, argv, schalter)) {
                 treiber.auftraegen_nicht_folgen(QStringLiteral("der Start hat %1").arg(QString::fromLatin1(schalter)));
                 break;

@@ -1136,17 +1136,14 @@ void Treiber::handeln() {
         return;
     }
     if (QWidget* d = QApplication::activeModalWidget()) {
-        bearbeitung_merken(d->parentWidget());
         im_dialog(d);
         return;
     }
     QWidget* f = QApplication::activeWindow();
-    if (!f || !f->isVisible() || zufall(100) < 4) {
+    if (!f || !f->isVisible() || zufall(100) < 4)
         anderes_fenster();
-    } else {
-        bearbeitung_merken(f);
+    else
         im_fenster(f);
-    }
 }
 
 void Treiber::im_menue(QMenu* menue) {
@@ -1755,7 +1752,7 @@ void Treiber::auftraege_pruefen() {
                 if (!falsch.isEmpty())
                     fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; gespeichert ist der Dauerauftrag %2 (%3)")
                                      .arg(zeigen(*g), buchungs_schluessel_von(a), falsch.join(QStringLiteral(", "))));
-                if (vorgaben_.start > 0 && !nicht_folgen_)
+                if (vorgaben_.start > 0 && !nicht_folgen_ && bearbeitung_offen().isEmpty())
                     gefolgte_auftraege_.push_back({.text = g->text, .tag = g->tag, .cent = g->cent,
                                                    .intervall = g->intervall, .waehrung = g->waehrung,
                                                    .gutschrift = g->gutschrift});
@@ -1794,32 +1791,38 @@ void Treiber::gefolgte_aufgeben(const QString& warum) {
     gefolgte_auftraege_.clear();
 }
 
-// An action in a window that changes or deletes stored orders or bookings: what the followed
-// orders booked may be the user's since.
-void Treiber::bearbeitung_merken(QWidget* fenster) {
-    if (!fenster || gefolgte_auftraege_.empty()) return;
-    QWidget* w = fenster->window();
-    const QString warum = QStringLiteral("#%1 in %2, das Buchungen oder Daueraufträge ändert")
-                              .arg(aktionen_.load())
-                              .arg(fenster_name(w).trimmed());
-    // A booking of the main window taken for change: only its own order, where it is one of them.
-    if (const auto* haupt = dynamic_cast<const Haushalts_window*>(w); haupt && haupt->aenderungs_flag) {
-        const QString text = haupt->alter_datensatz ? haupt->alter_datensatz->e_text.text() : QString();
-        const auto g = std::find_if(gefolgte_auftraege_.begin(), gefolgte_auftraege_.end(),
-                                    [&](const Gefolgter_auftrag& a) { return a.text == text; });
-        if (!haupt->alter_datensatz) return gefolgte_aufgeben(warum);
-        if (g == gefolgte_auftraege_.end()) return;
-        std::printf("ZUFALL-HINWEIS: der Dauerauftrag \"%s\" nicht weiter verfolgt: eine seiner Buchungen %s\n",
-                    qPrintable(text), qPrintable(warum));
-        gefolgte_auftraege_.erase(g);
-        return;
+// A window open that changes or deletes stored bookings or orders (the main window's change of
+// a booking, the change of an order, the lists to change and delete bookings, the import's
+// assignment): what the followed orders booked may be the user's since. A booking of the main
+// window taken for change gives up only its own order; any other such window all of them, and
+// none is followed while it stays open. Empty when none is open.
+QString Treiber::bearbeitung_offen() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w || !w->isVisible()) continue;
+        const QString warum = QStringLiteral("#%1 offen: %2, das Buchungen oder Daueraufträge ändert")
+                                  .arg(aktionen_.load())
+                                  .arg(fenster_name(w).trimmed());
+        if (const auto* haupt = dynamic_cast<const Haushalts_window*>(w)) {
+            if (!haupt->aenderungs_flag) continue;
+            if (!haupt->alter_datensatz) return warum;
+            const QString text = haupt->alter_datensatz->e_text.text();
+            const auto g = std::find_if(gefolgte_auftraege_.begin(), gefolgte_auftraege_.end(),
+                                        [&](const Gefolgter_auftrag& a) { return a.text == text; });
+            if (g == gefolgte_auftraege_.end()) continue;
+            std::printf("ZUFALL-HINWEIS: der Dauerauftrag \"%s\" nicht weiter verfolgt: eine seiner Buchungen im Hauptfenster "
+                        "zum Ändern genommen\n",
+                        qPrintable(text));
+            gefolgte_auftraege_.erase(g);
+            continue;
+        }
+        // (A deleted order leaves its bookings as they are: the list of orders needs nothing.)
+        const QString klasse = QString::fromLatin1(typeid(*w).name());
+        const auto* auftrag = dynamic_cast<const dauer_eingabe*>(w);
+        if ((auftrag && auftrag->aenderungs_flag) || klasse.contains(QStringLiteral("edit_auswahl")) ||
+            klasse.contains(QStringLiteral("buchungs_ueberpruefung")) || klasse.contains(QStringLiteral("import_zuordnung")))
+            return warum;
     }
-    // (A deleted order leaves its bookings as they are: its list needs nothing.)
-    const QString klasse = QString::fromLatin1(typeid(*w).name());
-    const auto* auftrag = dynamic_cast<const dauer_eingabe*>(w);
-    if ((auftrag && auftrag->aenderungs_flag) || klasse.contains(QStringLiteral("edit_auswahl")) ||
-        klasse.contains(QStringLiteral("buchungs_ueberpruefung")) || klasse.contains(QStringLiteral("import_zuordnung")))
-        gefolgte_aufgeben(warum);
+    return QString();
 }
 
 // Each followed order in each year loaded whole: every booking of its text with the typed amount,
@@ -1827,7 +1830,9 @@ void Treiber::bearbeitung_merken(QWidget* fenster) {
 // year holds (where it holds one, unchanged) at a date of its steps, each date of them in the
 // year before it booked.
 void Treiber::gefolgte_auftraege_pruefen() {
-    if (gefolgte_auftraege_.empty() || QApplication::activeModalWidget()) return;
+    if (gefolgte_auftraege_.empty()) return;
+    if (const QString warum = bearbeitung_offen(); !warum.isEmpty()) return gefolgte_aufgeben(warum);
+    if (QApplication::activeModalWidget()) return;
     const auto& jahre = Felder_dim::haushalts_daten;
     for (const auto& jahr : jahre)
         if (jahr && jahr->dauersuch_laeuft) return;

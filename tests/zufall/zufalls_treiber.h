@@ -354,10 +354,10 @@ private:
     void auftraege_pruefen();
     std::vector<Gefolgter_auftrag> gefolgte_auftraege_;
     bool nicht_folgen_ = false;
-    // The followed orders given up (a ZUFALL-HINWEIS says why): the user may have changed an order
-    // or a booking (an action in a window that edits them), so that they can no longer be told apart.
+    // The followed orders given up (a ZUFALL-HINWEIS says why), where they can no longer be told
+    // apart from what the user changed.
     void gefolgte_aufgeben(const QString& warum);
-    void bearbeitung_merken(QWidget* fenster);
+    QString bearbeitung_offen();
     QString zeile_klicken(QTreeWidget* liste, int nr);
     bool feld_ersetzen(QLineEdit* feld, const QString& wert, const std::function<bool()>& weiter);
     void hauptfenster_buchen(Haushalts_window* h, const QString& datum, const QString& text, const QString& betrag);

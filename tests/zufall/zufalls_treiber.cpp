@@ -1666,6 +1666,24 @@ void Treiber::auftrag_tippen(dauer_eingabe* eingabe) {
     klick(e->Eingabe_ok, e->Eingabe_ok->rect().center());
 }
 
+namespace {
+
+// What of a booking, or of the order (auftrag: also its interval), differs from the values typed
+// for the order; empty when nothing.
+QStringList auftrag_abweichung(const index_datum& b, long long cent, bool gutschrift, const QString& waehrung, int intervall,
+                               bool auftrag) {
+    QStringList falsch;
+    const long long gespeichert = qRound64(b.betraege[0] * 100.0);
+    if (gespeichert != cent) falsch << QStringLiteral("%1 Cent").arg(gespeichert);
+    if (b.vorzeichen != (gutschrift ? 0 : 1)) falsch << QStringLiteral("Vorzeichen %1").arg(b.vorzeichen);
+    if (!waehrung.isEmpty() && b.waehrung[0].trimmed() != waehrung) falsch << QStringLiteral("Währung \"%1\"").arg(b.waehrung[0]);
+    if (auftrag && b.dauerauftrags_wiederholung != intervall)
+        falsch << QStringLiteral("Wiederholung %1").arg(b.dauerauftrags_wiederholung);
+    return falsch;
+}
+
+} // namespace
+
 void Treiber::auftraege_pruefen() {
     if (QApplication::activeModalWidget() && !dynamic_cast<Fehleranzeige_basis*>(QApplication::activeModalWidget()))
         return;
@@ -1677,15 +1695,7 @@ void Treiber::auftraege_pruefen() {
                  g.gutschrift ? QStringLiteral(", Gutschrift") : QString(), g.waehrung, g.text);
     };
     const auto abweichung = [](const Getippter_auftrag& g, const index_datum& b, bool auftrag) {
-        QStringList falsch;
-        const long long cent = qRound64(b.betraege[0] * 100.0);
-        if (cent != g.cent) falsch << QStringLiteral("%1 Cent").arg(cent);
-        if (b.vorzeichen != (g.gutschrift ? 0 : 1)) falsch << QStringLiteral("Vorzeichen %1").arg(b.vorzeichen);
-        if (!g.waehrung.isEmpty() && b.waehrung[0].trimmed() != g.waehrung)
-            falsch << QStringLiteral("Währung \"%1\"").arg(b.waehrung[0]);
-        if (auftrag && b.dauerauftrags_wiederholung != g.intervall)
-            falsch << QStringLiteral("Wiederholung %1").arg(b.dauerauftrags_wiederholung);
-        return falsch;
+        return auftrag_abweichung(b, g.cent, g.gutschrift, g.waehrung, g.intervall, auftrag);
     };
     for (auto g = getippte_auftraege_.begin(); g != getippte_auftraege_.end();) {
         std::vector<const index_datum*> auftraege, buchungen;
@@ -1878,14 +1888,7 @@ void Treiber::gefolgte_auftraege_pruefen() {
             const std::vector<const index_datum*>& auftraege = satz->second.auftraege;
             std::map<int, int> gebucht; // date: bookings
             const auto falsch = [&](const index_datum& b, bool auftrag) {
-                QStringList f;
-                if (qRound64(b.betraege[0] * 100.0) != g->cent) f << QStringLiteral("%1 Cent").arg(qRound64(b.betraege[0] * 100.0));
-                if (b.vorzeichen != (g->gutschrift ? 0 : 1)) f << QStringLiteral("Vorzeichen %1").arg(b.vorzeichen);
-                if (!g->waehrung.isEmpty() && b.waehrung[0].trimmed() != g->waehrung)
-                    f << QStringLiteral("Währung \"%1\"").arg(b.waehrung[0]);
-                if (auftrag && b.dauerauftrags_wiederholung != g->intervall)
-                    f << QStringLiteral("Wiederholung %1").arg(b.dauerauftrags_wiederholung);
-                return f.join(QStringLiteral(", "));
+                return auftrag_abweichung(b, g->cent, g->gutschrift, g->waehrung, g->intervall, auftrag).join(QStringLiteral(", "));
             };
             // Changed by the user (also in a window acted in before this start's check), or taken twice.
             if (auftraege.size() > 1 || (auftraege.size() == 1 && !falsch(*auftraege.front(), true).isEmpty())) {

@@ -1822,6 +1822,10 @@ int main(int argc, char** argv) {
         QStringList buchungen;
         const QString jahresdatei = QFileInfo(jahr_anlegen(ordner, buchungen)).absoluteFilePath();
         stand.gespeichert[jahresdatei] = buchungen;
+        // Its monthly order, made before the first start: followed as a typed one is.
+        if (const int jahr = QFileInfo(jahresdatei).completeBaseName().right(4).toInt(); jahr > 1900)
+            stand.auftraege.push_back({.text = QStringLiteral("Monatsmiete"), .tag = jahr * 10000 + 101, .cent = 64000,
+                                       .intervall = 1, .waehrung = QStringLiteral("EUR"), .gutschrift = false});
         stand_schreiben(heim, stand);
     }
     const QString kopien = heim + QStringLiteral("/zufall-kopien/");

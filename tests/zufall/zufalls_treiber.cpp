@@ -1762,10 +1762,16 @@ void Treiber::auftraege_pruefen() {
                 if (!falsch.isEmpty())
                     fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; gespeichert ist der Dauerauftrag %2 (%3)")
                                      .arg(zeigen(*g), buchungs_schluessel_von(a), falsch.join(QStringLiteral(", "))));
-                if (vorgaben_.start > 0 && !nicht_folgen_ && bearbeitung_offen().isEmpty())
+                const QString offen = bearbeitung_offen();
+                if (vorgaben_.start > 0 && !nicht_folgen_ && offen.isEmpty()) {
                     gefolgte_auftraege_.push_back({.text = g->text, .tag = g->tag, .cent = g->cent,
                                                    .intervall = g->intervall, .waehrung = g->waehrung,
                                                    .gutschrift = g->gutschrift});
+                    ++arten_[QStringLiteral("auftrag_verfolgt")];
+                } else {
+                    std::printf("ZUFALL-HINWEIS: der Dauerauftrag \"%s\" nicht verfolgt: %s\n", qPrintable(g->text),
+                                qPrintable(!offen.isEmpty() ? offen : QStringLiteral("Start %1 ohne Verfolgung").arg(vorgaben_.start)));
+                }
             }
             // Refused for another reason (its message said it), or the form went.
             fertig = !g->auftrag_gesehen && !eigene_aktion;
@@ -1837,8 +1843,8 @@ QString Treiber::bearbeitung_offen() {
 
 // Each followed order in each year loaded whole: every booking of its text with the typed amount,
 // sign and currency on a date of its steps from the typed first date, none twice; the order the
-// year holds (where it holds one, unchanged) at a date of its steps, each date of them in the
-// year before it booked.
+// working year holds (where it holds one, unchanged) at a date of its steps, each date of them in
+// the year before it booked.
 void Treiber::gefolgte_auftraege_pruefen() {
     if (gefolgte_auftraege_.empty()) return;
     if (const QString warum = bearbeitung_offen(); !warum.isEmpty()) return gefolgte_aufgeben(warum);
@@ -1914,7 +1920,9 @@ void Treiber::gefolgte_auftraege_pruefen() {
                 if (++gebucht[b->datum] == 2 && fehler.isEmpty())
                     fehler = QStringLiteral("am %1 zweimal gebucht").arg(b->datum);
             }
-            if (fehler.isEmpty() && auftraege.size() == 1) {
+            // (Its order only where the program books it: in the working year. A year before it holds
+            // orders only for the merge with another computer's year.)
+            if (fehler.isEmpty() && auftraege.size() == 1 && i == 0) {
                 const int naechstes = auftraege.front()->datum;
                 bool im_schritt = false;
                 for (int k = 0; k < 1000 && !im_schritt; ++k)

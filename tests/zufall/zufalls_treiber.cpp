@@ -1937,7 +1937,7 @@ void Treiber::gefolgte_auftraege_pruefen() {
                         fehler = QStringLiteral("am %1 gebucht, vor seiner Fälligkeit (der Auftrag steht am %2)").arg(t).arg(naechstes);
             }
             if (!fehler.isEmpty())
-                fehlschlagen(QStringLiteral("ZUFALL-AUFTRAG-FOLGE: im Jahr %1 %2; %3").arg(j).arg(fehler, getippt()));
+                fehlschlagen(QStringLiteral("ZUFALL-EINGABE-FOLGE: im Jahr %1 %2; %3").arg(j).arg(fehler, getippt()));
             if (!gebucht.empty()) ++mit_buchungen;
         }
         g = aufgegeben ? gefolgte_auftraege_.erase(g) : g + 1;

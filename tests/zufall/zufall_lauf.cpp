@@ -355,7 +355,24 @@ struct Stand {
     std::map<QString, int> arten; // the kinds of action done, by name
     bool hauptfenster = false;    // a main window was shown
     QStringList passwoerter;      // the data passwords seen set, the last first
+    // The standing orders typed in the run's starts, followed to their bookings in the later ones.
+    std::vector<zufall::Treiber::Gefolgter_auftrag> auftraege;
 };
+
+// A followed order as one line of the stand: its fields apart by tabs (its text holds none).
+QByteArray auftrag_zeile(const zufall::Treiber::Gefolgter_auftrag& a) {
+    return QStringList{a.text, QString::number(a.tag), QString::number(a.cent), QString::number(a.intervall), a.waehrung,
+                       a.gutschrift ? QStringLiteral("1") : QStringLiteral("0")}
+        .join(QLatin1Char('\t'))
+        .toUtf8();
+}
+
+std::optional<zufall::Treiber::Gefolgter_auftrag> auftrag_aus_zeile(const QString& zeile) {
+    const QStringList f = zeile.split(QLatin1Char('\t'));
+    if (f.size() != 6 || f[0].isEmpty() || f[1].toInt() <= 0 || f[3].toInt() == 0) return std::nullopt;
+    return zufall::Treiber::Gefolgter_auftrag{.text = f[0], .tag = f[1].toInt(), .cent = f[2].toLongLong(),
+                                              .intervall = f[3].toInt(), .waehrung = f[4], .gutschrift = f[5] == QStringLiteral("1")};
+}
 
 QString stand_pfad(const QString& heim) {
     return heim + QStringLiteral("/zufall-stand.txt");
@@ -382,6 +399,8 @@ void stand_schreiben(const QString& heim, const Stand& stand) {
         text += "art " + art.toUtf8() + ' ' + QByteArray::number(anzahl) + '\n';
     for (const QString& p : stand.passwoerter)
         text += "passwort " + p.toUtf8() + '\n';
+    for (const auto& a : stand.auftraege)
+        text += "auftrag " + auftrag_zeile(a) + '\n';
     for (const auto& [pfad, buchungen] : stand.gespeichert) {
         text += "datei " + pfad.toUtf8() + '\n';
         for (const QString& b : buchungen)
@@ -414,6 +433,9 @@ Stand stand_lesen(const QString& heim) {
             stand.arten[wert.section(QLatin1Char(' '), 0, 0)] = wert.section(QLatin1Char(' '), 1, 1).toInt();
         else if (art == "passwort")
             stand.passwoerter << wert;
+        else if (art == "auftrag") {
+            if (const auto a = auftrag_aus_zeile(wert)) stand.auftraege.push_back(*a);
+        }
         else if (art == "datei")
             buchungen = &stand.gespeichert[wert];
         else if (art == "b" && buchungen)
@@ -898,6 +920,15 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         for (const auto& [pfad, buchungen] : stand.gespeichert)
             treiber.ausgangsstand(pfad, buchungen);
         treiber.passwoerter_setzen(stand.passwoerter);
+        treiber.gefolgte_auftraege_setzen(stand.auftraege);
+        // Years from outside (another computer's, a later one planted) or damaged ones: what the
+        // followed orders booked there is no longer theirs alone.
+        for (const char* schalter : {"--geschuetzt", "--ordner-geschuetzt", "--ziel-geschuetzt", "--neues-jahr", "--ganz",
+                                     "--unberuehrt", "--spaeter-wann", "--abbruch-ordnerweg"})
+            if (schalter_da(argc, argv, schalter)) {
+                treiber.auftraegen_nicht_folgen(QStringLiteral("der Start hat %1").arg(QString::fromLatin1(schalter)));
+                break;
+            }
         const auto stand_festhalten = [&] {
             stand.aktionen = treiber.aktionen();
             for (const auto& [art, anzahl] : treiber.arten())
@@ -906,6 +937,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
             stand.speicherungen = speicherungen_vorher + treiber.speicherungen();
             stand.gespeichert = treiber.gespeichert();
             stand.passwoerter = treiber.passwoerter();
+            stand.auftraege = treiber.gefolgte_auftraege();
             stand_schreiben(heim, stand);
         };
         treiber.bei_speicherung(stand_festhalten);
@@ -992,6 +1024,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
         const QStringList ungespeichert = ungespeicherte_daten();
         // A save on the way out is seen here, also when the program ended at once.
         treiber.speicherstaende_pruefen();
+        treiber.gefolgte_auftraege_pruefen();
         treiber.anhalten();
         stand_festhalten();
         const QWidget* offen = QApplication::activePopupWidget();
@@ -1789,6 +1822,10 @@ int main(int argc, char** argv) {
         QStringList buchungen;
         const QString jahresdatei = QFileInfo(jahr_anlegen(ordner, buchungen)).absoluteFilePath();
         stand.gespeichert[jahresdatei] = buchungen;
+        // Its monthly order, made before the first start: followed as a typed one is.
+        if (const int jahr = QFileInfo(jahresdatei).completeBaseName().right(4).toInt(); jahr > 1900)
+            stand.auftraege.push_back({.text = QStringLiteral("Monatsmiete"), .tag = jahr * 10000 + 101, .cent = 64000,
+                                       .intervall = 1, .waehrung = QStringLiteral("EUR"), .gutschrift = false});
         stand_schreiben(heim, stand);
     }
     const QString kopien = heim + QStringLiteral("/zufall-kopien/");

@@ -81,6 +81,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <set>
+#include <typeinfo>
 #include <cstring>
 #include <execinfo.h>
 #include <memory>
@@ -1067,6 +1069,7 @@ void Treiber::schritt() {
     anzeige_pruefen();
     getippt_pruefen();
     auftraege_pruefen();
+    gefolgte_auftraege_pruefen();
     // The question whether to take the data found in the folder of the kind "ordner": its "Ja" is noted.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w);
@@ -1869,6 +1872,24 @@ void Treiber::auftrag_tippen(dauer_eingabe* eingabe) {
     klick(e->Eingabe_ok, e->Eingabe_ok->rect().center());
 }
 
+namespace {
+
+// What of a booking, or of the order (auftrag: also its interval), differs from the values typed
+// for the order; empty when nothing.
+QStringList auftrag_abweichung(const index_datum& b, long long cent, bool gutschrift, const QString& waehrung, int intervall,
+                               bool auftrag) {
+    QStringList falsch;
+    const long long gespeichert = qRound64(b.betraege[0] * 100.0);
+    if (gespeichert != cent) falsch << QStringLiteral("%1 Cent").arg(gespeichert);
+    if (b.vorzeichen != (gutschrift ? 0 : 1)) falsch << QStringLiteral("Vorzeichen %1").arg(b.vorzeichen);
+    if (!waehrung.isEmpty() && b.waehrung[0].trimmed() != waehrung) falsch << QStringLiteral("Währung \"%1\"").arg(b.waehrung[0]);
+    if (auftrag && b.dauerauftrags_wiederholung != intervall)
+        falsch << QStringLiteral("Wiederholung %1").arg(b.dauerauftrags_wiederholung);
+    return falsch;
+}
+
+} // namespace
+
 void Treiber::auftraege_pruefen() {
     if (QApplication::activeModalWidget() && !dynamic_cast<Fehleranzeige_basis*>(QApplication::activeModalWidget()))
         return;
@@ -1880,15 +1901,7 @@ void Treiber::auftraege_pruefen() {
                  g.gutschrift ? QStringLiteral(", Gutschrift") : QString(), g.waehrung, g.text);
     };
     const auto abweichung = [](const Getippter_auftrag& g, const index_datum& b, bool auftrag) {
-        QStringList falsch;
-        const long long cent = qRound64(b.betraege[0] * 100.0);
-        if (cent != g.cent) falsch << QStringLiteral("%1 Cent").arg(cent);
-        if (b.vorzeichen != (g.gutschrift ? 0 : 1)) falsch << QStringLiteral("Vorzeichen %1").arg(b.vorzeichen);
-        if (!g.waehrung.isEmpty() && b.waehrung[0].trimmed() != g.waehrung)
-            falsch << QStringLiteral("Währung \"%1\"").arg(b.waehrung[0]);
-        if (auftrag && b.dauerauftrags_wiederholung != g.intervall)
-            falsch << QStringLiteral("Wiederholung %1").arg(b.dauerauftrags_wiederholung);
-        return falsch;
+        return auftrag_abweichung(b, g.cent, g.gutschrift, g.waehrung, g.intervall, auftrag);
     };
     for (auto g = getippte_auftraege_.begin(); g != getippte_auftraege_.end();) {
         std::vector<const index_datum*> auftraege, buchungen;
@@ -1955,6 +1968,16 @@ void Treiber::auftraege_pruefen() {
                 if (!falsch.isEmpty())
                     fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; gespeichert ist der Dauerauftrag %2 (%3)")
                                      .arg(zeigen(*g), buchungs_schluessel_von(a), falsch.join(QStringLiteral(", "))));
+                const QString offen = bearbeitung_offen();
+                if (vorgaben_.start > 0 && !nicht_folgen_ && offen.isEmpty()) {
+                    gefolgte_auftraege_.push_back({.text = g->text, .tag = g->tag, .cent = g->cent,
+                                                   .intervall = g->intervall, .waehrung = g->waehrung,
+                                                   .gutschrift = g->gutschrift});
+                    ++arten_[QStringLiteral("auftrag_verfolgt")];
+                } else {
+                    std::printf("ZUFALL-HINWEIS: der Dauerauftrag \"%s\" nicht verfolgt: %s\n", qPrintable(g->text),
+                                qPrintable(!offen.isEmpty() ? offen : QStringLiteral("Start %1 ohne Verfolgung").arg(vorgaben_.start)));
+                }
             }
             // Refused for another reason (its message said it), or the form went.
             fertig = !g->auftrag_gesehen && !eigene_aktion;
@@ -1980,6 +2003,154 @@ void Treiber::auftraege_pruefen() {
         }
         g = fertig ? getippte_auftraege_.erase(g) : g + 1;
     }
+}
+
+void Treiber::gefolgte_aufgeben(const QString& warum) {
+    if (!gefolgte_auftraege_.empty())
+        std::printf("ZUFALL-HINWEIS: %zu getippte Daueraufträge nicht weiter verfolgt: %s\n", gefolgte_auftraege_.size(),
+                    qPrintable(warum));
+    std::fflush(stdout);
+    gefolgte_auftraege_.clear();
+}
+
+// A window open that changes or deletes stored bookings or orders (the main window's change of
+// a booking, the change of an order, the lists to change and delete bookings, the import's
+// assignment): what the followed orders booked may be the user's since. A booking of the main
+// window taken for change gives up only its own order; any other such window all of them, and
+// none is followed while it stays open. Empty when none is open.
+QString Treiber::bearbeitung_offen() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w || !w->isVisible()) continue;
+        const QString warum = QStringLiteral("#%1 offen: %2, das Buchungen oder Daueraufträge ändert")
+                                  .arg(aktionen_.load())
+                                  .arg(fenster_name(w).trimmed());
+        if (const auto* haupt = dynamic_cast<const Haushalts_window*>(w)) {
+            if (!haupt->aenderungs_flag) continue;
+            if (!haupt->alter_datensatz) return warum;
+            const QString text = haupt->alter_datensatz->e_text.text();
+            const auto g = std::find_if(gefolgte_auftraege_.begin(), gefolgte_auftraege_.end(),
+                                        [&](const Gefolgter_auftrag& a) { return a.text == text; });
+            if (g == gefolgte_auftraege_.end()) continue;
+            std::printf("ZUFALL-HINWEIS: der Dauerauftrag \"%s\" nicht weiter verfolgt: eine seiner Buchungen im Hauptfenster "
+                        "zum Ändern genommen\n",
+                        qPrintable(text));
+            gefolgte_auftraege_.erase(g);
+            continue;
+        }
+        // (A deleted order leaves its bookings as they are: the list of orders needs nothing.)
+        const QString klasse = QString::fromLatin1(typeid(*w).name());
+        const auto* auftrag = dynamic_cast<const dauer_eingabe*>(w);
+        if ((auftrag && auftrag->aenderungs_flag) || klasse.contains(QStringLiteral("edit_auswahl")) ||
+            klasse.contains(QStringLiteral("buchungs_ueberpruefung")) || klasse.contains(QStringLiteral("import_zuordnung")))
+            return warum;
+    }
+    return QString();
+}
+
+// Each followed order in each year loaded whole: every booking of its text with the typed amount,
+// sign and currency on a date of its steps from the typed first date, none twice; the order the
+// working year holds (where it holds one, unchanged) at a date of its steps, each date of them in
+// the year before it booked.
+void Treiber::gefolgte_auftraege_pruefen() {
+    if (gefolgte_auftraege_.empty()) return;
+    if (const QString warum = bearbeitung_offen(); !warum.isEmpty()) return gefolgte_aufgeben(warum);
+    if (QApplication::activeModalWidget()) return;
+    const auto& jahre = Felder_dim::haushalts_daten;
+    for (const auto& jahr : jahre)
+        if (jahr && jahr->dauersuch_laeuft) return;
+    for (const auto& jahr : jahre)
+        if (jahr && jahr->gueltiges_jahr > 1900 && (jahr->laden_fehlgeschlagen || !jahr->nicht_gelesene_zeilen.empty()))
+            return gefolgte_aufgeben(QStringLiteral("das Jahr %1 ist nicht ganz gelesen").arg(jahr->gueltiges_jahr));
+    const auto hex = [](const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); };
+    int mit_buchungen = 0;
+    // Each year's orders and bookings of the followed texts, in one pass.
+    struct Saetze {
+        std::vector<const index_datum*> auftraege, buchungen;
+    };
+    QSet<QString> texte;
+    for (const auto& g : gefolgte_auftraege_)
+        texte.insert(g.text);
+    std::vector<std::map<QString, Saetze>> je_jahr(jahre.size());
+    for (std::size_t i = 0; i < jahre.size(); ++i)
+        if (jahre[i] && jahre[i]->gueltiges_jahr > 1900) {
+            for (const auto& b : jahre[i]->dauerauftraegen)
+                if (b && texte.contains(b->e_text.text())) je_jahr[i][b->e_text.text()].auftraege.push_back(b.get());
+            for (const auto& b : jahre[i]->index_feld)
+                if (b && !b->dauer_auftrags_flag && texte.contains(b->e_text.text()))
+                    je_jahr[i][b->e_text.text()].buchungen.push_back(b.get());
+        }
+    for (auto g = gefolgte_auftraege_.begin(); g != gefolgte_auftraege_.end();) {
+        const QDate erster(g->tag / 10000, g->tag / 100 % 100, g->tag % 100);
+        const auto schritt = [&](int k) {
+            return hex(g->intervall < 0 ? erster.addDays(static_cast<qint64>(-g->intervall) * k) : erster.addMonths(g->intervall * k));
+        };
+        const auto getippt = [&] {
+            return QStringLiteral("getippt: Datum %1, %2 Cent%3, alle %4 %5, Währung %6, \"%7\"")
+                                    .arg(g->tag)
+                                    .arg(g->cent)
+                                    .arg(g->gutschrift ? QStringLiteral(", Gutschrift") : QString())
+                                    .arg(std::abs(g->intervall))
+                                    .arg(g->intervall < 0 ? QStringLiteral("Tage") : QStringLiteral("Monate"), g->waehrung, g->text);
+        };
+        bool aufgegeben = false;
+        for (std::size_t i = 0; i < jahre.size(); ++i) {
+            const auto satz = je_jahr[i].find(g->text);
+            if (satz == je_jahr[i].end()) continue;
+            const int j = jahre[i]->gueltiges_jahr;
+            const std::vector<const index_datum*>& auftraege = satz->second.auftraege;
+            std::map<int, int> gebucht; // date: bookings
+            const auto falsch = [&](const index_datum& b, bool auftrag) {
+                return auftrag_abweichung(b, g->cent, g->gutschrift, g->waehrung, g->intervall, auftrag).join(QStringLiteral(", "));
+            };
+            // Changed by the user (also in a window acted in before this start's check), or taken twice.
+            if (auftraege.size() > 1 || (auftraege.size() == 1 && !falsch(*auftraege.front(), true).isEmpty())) {
+                std::printf("ZUFALL-HINWEIS: der Dauerauftrag \"%s\" ist im Jahr %d %s: nicht weiter verfolgt\n",
+                            qPrintable(g->text), j,
+                            auftraege.size() > 1 ? "mehrfach" : qPrintable(QStringLiteral("anders (%1)").arg(falsch(*auftraege.front(), true))));
+                aufgegeben = true;
+                break;
+            }
+            QString fehler;
+            std::set<int> tage;
+            for (int k = 0; k < 1000; ++k) {
+                const int t = schritt(k);
+                if (t / 10000 > j) break;
+                if (t / 10000 == j) tage.insert(t);
+            }
+            for (const index_datum* b : satz->second.buchungen) {
+                const QString f = falsch(*b, false);
+                if (!f.isEmpty() && fehler.isEmpty())
+                    fehler = QStringLiteral("gebucht %1 (%2)").arg(buchungs_schluessel_von(*b), f);
+                if (!tage.count(b->datum) && fehler.isEmpty())
+                    fehler = QStringLiteral("gebucht %1 an einem Tag, an dem er nicht fällig ist").arg(buchungs_schluessel_von(*b));
+                if (++gebucht[b->datum] == 2 && fehler.isEmpty())
+                    fehler = QStringLiteral("am %1 zweimal gebucht").arg(b->datum);
+            }
+            // (Its order only where the program books it: in the working year. A year before it holds
+            // orders only for the merge with another computer's year.)
+            if (fehler.isEmpty() && auftraege.size() == 1 && i == 0) {
+                const int naechstes = auftraege.front()->datum;
+                bool im_schritt = false;
+                for (int k = 0; k < 1000 && !im_schritt; ++k)
+                    if (const int t = schritt(k); t >= naechstes) im_schritt = t == naechstes;
+                if (!im_schritt)
+                    fehler = QStringLiteral("der Auftrag steht am %1, keinem Tag seiner Schritte").arg(naechstes);
+                for (const int t : tage)
+                    if (fehler.isEmpty() && t < naechstes && !gebucht.count(t))
+                        fehler = QStringLiteral("am %1 fällig, nicht gebucht (der Auftrag steht am %2)").arg(t).arg(naechstes);
+                for (const auto& [t, _] : gebucht)
+                    if (fehler.isEmpty() && t >= naechstes)
+                        fehler = QStringLiteral("am %1 gebucht, vor seiner Fälligkeit (der Auftrag steht am %2)").arg(t).arg(naechstes);
+            }
+            if (!fehler.isEmpty())
+                fehlschlagen(QStringLiteral("ZUFALL-EINGABE-FOLGE: im Jahr %1 %2; %3").arg(j).arg(fehler, getippt()));
+            if (!gebucht.empty()) ++mit_buchungen;
+        }
+        g = aufgegeben ? gefolgte_auftraege_.erase(g) : g + 1;
+    }
+    // (The most followed at once with bookings in a year, of this start.)
+    int& gezaehlt = arten_[QStringLiteral("auftrag_gefolgt")];
+    gezaehlt = std::max(gezaehlt, mit_buchungen);
 }
 
 // A purchase or sale of the depot's share as a user types it: the bookings page, date, text and
@@ -3612,6 +3783,7 @@ bool Treiber::mitternacht_handeln() {
 void Treiber::nach_datumspruefung() {
     if (pruef_tiefe_ == 0) return;
     if (--pruef_tiefe_ > 0) return;
+    gefolgte_auftraege_pruefen();
     const bool echt = std::exchange(pruefung_echt_, false);
     // The check lengthens its own period; the short minute of this kind stays.
     if (auto* t = qobject_cast<QTimer*>(datums_timer_.data()); t && t->interval() != vorgaben_.minute_ms)

@@ -18,6 +18,7 @@
 #include <pthread.h>
 #include <random>
 #include <thread>
+#include <vector>
 
 class KAVELO_daten;
 class index_datum;
@@ -255,6 +256,28 @@ public:
     // The data passwords the run saw set (the last ones first); the start window is answered
     // with them, then with a new one.
     void passwoerter_setzen(const QStringList& p) { passwoerter_ = p; }
+    // A standing order typed in a start of the run (its text is the run's own), as typed: held,
+    // in that start and in every later one, against the bookings it makes when due in each year
+    // loaded whole (amount, sign, currency; every due date of its steps booked once, none other).
+    // Kept in the run's state between starts.
+    struct Gefolgter_auftrag {
+        QString text;
+        int tag = 0;         // its first date, YYYYMMDD
+        long long cent = 0;
+        int intervall = 0;   // +n months, -n days
+        QString waehrung;    // empty: not known
+        bool gutschrift = false;
+    };
+    void gefolgte_auftraege_setzen(std::vector<Gefolgter_auftrag> a) { gefolgte_auftraege_ = std::move(a); }
+    const std::vector<Gefolgter_auftrag>& gefolgte_auftraege() const { return gefolgte_auftraege_; }
+    // No order followed in this start (years from outside or damaged ones come in): the run's
+    // records are given up, with a ZUFALL-HINWEIS saying why.
+    void auftraegen_nicht_folgen(const QString& warum) {
+        gefolgte_aufgeben(warum);
+        nicht_folgen_ = true;
+    }
+    // The followed orders held against the years loaded now (also called at the start's end).
+    void gefolgte_auftraege_pruefen();
     const QStringList& passwoerter() const { return passwoerter_; }
     // Called when the run saw a save (the new stand is in gespeichert()).
     void bei_speicherung(std::function<void()> f) { bei_speicherung_ = std::move(f); }
@@ -331,6 +354,12 @@ private:
     std::vector<Getippter_auftrag> getippte_auftraege_;
     int getippte_auftrag_nr_ = 0;
     void auftraege_pruefen();
+    std::vector<Gefolgter_auftrag> gefolgte_auftraege_;
+    bool nicht_folgen_ = false;
+    // The followed orders given up (a ZUFALL-HINWEIS says why), where they can no longer be told
+    // apart from what the user changed.
+    void gefolgte_aufgeben(const QString& warum);
+    QString bearbeitung_offen();
     QString zeile_klicken(QTreeWidget* liste, int nr);
     bool feld_ersetzen(QLineEdit* feld, const QString& wert, const std::function<bool()>& weiter);
     void hauptfenster_buchen(Haushalts_window* h, const QString& datum, const QString& text, const QString& betrag);

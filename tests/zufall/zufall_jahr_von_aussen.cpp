@@ -177,6 +177,9 @@ bool in_liste(const QString& liste, const QString& eintrag) {
     return (QStringLiteral(", ") + liste + QStringLiteral(", ")).contains(QStringLiteral(", ") + eintrag + QStringLiteral(", "));
 }
 
+// The account of an entry "name amount currency" of a message about opening balances.
+QString konto(const QString& eintrag) { return eintrag.section(QLatin1Char(' '), 0, -3); }
+
 // The place of the last message an end signal closed (-1: none). A carry a notice named before it
 // may have ended unsaved with a start the signal ended; the next start carries it again.
 qsizetype letzte_fuer_niemand(const QList<Gesehen>& gesehen) {
@@ -201,6 +204,8 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
     };
     std::map<QString, Eintrag> auftrag_wort, bestand_wort;
     std::map<QString, qsizetype> niemand_auftrag, niemand_bestand; // named in a question nobody answered, where
+    // (An account asked about again may be named with another amount: by its name.)
+    std::map<QString, Eintrag> konto_wort;
     const auto teile = [&](const QString& vorlage, const QString& text) {
         const QStringList t = teile_der_vorlage(vorlage, text, 3);
         return !t.isEmpty() && t[0] == jahr && t[1] == vorjahr ? t[2].split(QStringLiteral(", ")) : QStringList();
@@ -214,11 +219,11 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
             if (antwort < 0 && !niemand_auftrag.count(e)) niemand_auftrag[e] = i;
         }
         for (const QString& e : teile(T::k_txt_vortrag_unsicher(), g.text)) {
-            bestand_wort[e] = {antwort, false, i};
-            if (antwort < 0 && !niemand_bestand.count(e)) niemand_bestand[e] = i;
+            bestand_wort[e] = konto_wort[konto(e)] = {antwort, false, i};
+            if (antwort < 0 && !niemand_bestand.count(konto(e))) niemand_bestand[konto(e)] = i;
         }
         for (const QString& e : teile(T::k_txt_vortrag_angeglichen(), g.text))
-            bestand_wort[e] = {2, false, i};
+            bestand_wort[e] = konto_wort[konto(e)] = {2, false, i};
     }
     // Asked again after nobody's answer: a later message names it.
     bool offen = false;
@@ -373,8 +378,9 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
                                    Dienstprogramme::betrag_systemform(soll), Dienstprogramme::betrag_systemform(k.anfang), vorjahr,
                                    Dienstprogramme::betrag_systemform(e->second.ende));
         }
-        nachfragen(niemand_bestand, bestand_wort, [](const QString&) { return false; }, QStringLiteral("den Bestand"));
     }
+    // (Also at midnight, where this side's old year before the change is not known.)
+    nachfragen(niemand_bestand, konto_wort, [](const QString&) { return false; }, QStringLiteral("den Bestand des Kontos"));
 
     // No year's day moved back.
     if (neu.letztes_datum < fremd.letztes_datum)
@@ -390,7 +396,60 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
     if (niemand_offen) *niemand_offen = offen;
 }
 
+// Each account the messages about the opening balances of the year spaeteres against the year
+// before name, by its name, with its last word there: 1 taken by a user, 0 declined by a user, -1
+// nobody's, 2 carried by a notice.
+std::map<QString, int> bestand_letztes_wort(const QList<Gesehen>& gesehen, int spaeteres) {
+    namespace T = allgemeine_text_definitionen;
+    std::map<QString, int> wort;
+    const auto konten = [&](const QString& vorlage, const QString& text) {
+        QStringList namen;
+        const QStringList t = teile_der_vorlage(vorlage, text, 3);
+        if (t.isEmpty() || t[0].toInt() != spaeteres || t[1].toInt() != spaeteres - 1) return namen;
+        for (const QString& e : t[2].split(QStringLiteral(", "))) namen << konto(e);
+        return namen;
+    };
+    for (const Gesehen& g : gesehen) {
+        for (const QString& k : konten(T::k_txt_vortrag_unsicher(), g.text)) wort[k] = g.nach_signal ? -1 : g.ok ? 1 : 0;
+        for (const QString& k : konten(T::k_txt_vortrag_angeglichen(), g.text)) wort[k] = 2;
+    }
+    return wort;
+}
+
 } // namespace
+
+int niemand_bestand_pruefen(const QString& meldungen, const QString& datei, const QString& kopie) {
+    const QString name_der_datei = QFileInfo(datei).fileName();
+    const int spaeteres = name_der_datei.mid(6, 4).toInt();
+    QStringList niemand;
+    for (const auto& [k, wort] : bestand_letztes_wort(lesen(meldungen), spaeteres))
+        if (wort < 0) niemand << k;
+    if (niemand.isEmpty()) return 0;
+    const auto neu = laden(datei);
+    const auto fremd = kopie_laden(kopie, name_der_datei);
+    if (!neu || !fremd) {
+        std::printf("ZUFALL-HINWEIS: nach der Frage, die niemand beantwortete, lädt %s oder die Datei des anderen Computers "
+                    "nicht: die Anfangsbestände nicht geprüft\n",
+                    qPrintable(name_der_datei));
+        std::fflush(stdout);
+        return 0;
+    }
+    const std::map<int, Bestand> kam = bestaende(*fremd);
+    int fehler = 0;
+    for (const auto& [nr, b] : bestaende(*neu)) {
+        const auto k = kam.find(nr);
+        if (!niemand.contains(b.name) || k == kam.end() || std::abs(b.anfang - k->second.anfang) < 0.005) continue;
+        ++fehler;
+        std::printf("ZUFALL-ZWEI-BESTAND: das Konto %s hält in %s den Anfangsbestand %s statt %s, wie der andere Computer ihn "
+                    "schrieb, obwohl niemand die Frage nach dem Unterschied beantwortete (ein Endesignal)\n",
+                    qPrintable(b.name), qPrintable(name_der_datei), qPrintable(Dienstprogramme::betrag_systemform(b.anfang)),
+                    qPrintable(Dienstprogramme::betrag_systemform(k->second.anfang)));
+    }
+    std::printf("ZUFALL-HINWEIS: nach der Frage, die niemand beantwortete, die Anfangsbestände von %s geprüft: %s\n",
+                qPrintable(name_der_datei), qPrintable(niemand.join(QStringLiteral(", "))));
+    std::fflush(stdout);
+    return fehler;
+}
 
 QString name(Datei d) {
     switch (d) {

@@ -45,6 +45,13 @@ void meldung(const QString& text, const QString& erklaerung, bool ok, bool nach_
 // (The questions are those meldung() saw in this start.) The count of faults.
 int einstellungsjahr_pruefen(int einstellungsjahr, int arbeitsjahr, bool alles_gespeichert);
 
+// After a start in which an end signal closed the question over differing opening balances of
+// another computer's later year while the program ran (its messages in meldungen, the year's file
+// datei, the bytes it came with in kopie): each account whose last word in those messages is
+// nobody's holds in the file, as any save of that start left it, the opening balance the other
+// computer wrote (ZUFALL-ZWEI-BESTAND). The count of faults.
+int niemand_bestand_pruefen(const QString& meldungen, const QString& datei, const QString& kopie);
+
 struct Zwei;
 int pruefen(const QString& meldungen, Datei art, const QString& datei, const QString& kopie, const QString& datenordner,
             int arbeitsjahr, bool hauptfenster, bool ueberschrieben, const Zwei* zwei = nullptr, bool* niemand = nullptr);

@@ -2953,6 +2953,12 @@ int main(int argc, char** argv) {
             const Einstellungen_stand nach = einstellungen_lesen();
             if (zufall::abbruch::pruefen(abbruch_pruefen, nach.ordner, nach.jahr, stand_lesen(heim).hauptfenster) != 0) ergebnis = 1;
         }
+        // Another computer's year met at midnight: what this start's saves left of it where an end
+        // signal closed the question over its opening balances, before the next start asks again.
+        if (ergebnis == 0 && spaeter_offen && spaeter_offen->art == zufall::von_aussen::Datei::Fremd &&
+            !spaeter_offen->hier_vorher.isEmpty() &&
+            zufall::von_aussen::niemand_bestand_pruefen(spaeter_offen->meldungen, spaeter_offen->datei, spaeter_offen->kopie) != 0)
+            ergebnis = 1;
         if (ergebnis == 0 && spaeter_pruefen) {
             const Einstellungen_stand nach = einstellungen_lesen();
             // This side's old year brought to its end apart, as its year change would.

@@ -1399,6 +1399,8 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
         {.name = "kaputt-frage", .art = "kaputt",
          .steuern = [](Steuerung& s, int) { s.kaputt_frage = true; s.kaputt_signal = 100; }, .mit_signal = true,
          .was = "ein nur teilweise gelesenes Jahr, geändert, Strg+S, ein Endesignal bei der Frage vor dem Speichern"},
+        {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"},
+         .was = "das Planungsfenster offen über den Jahreswechsel"},
         // (Its start ends at the refusal, after a few actions.)
         {.name = "kaputt-abgelehnt", .art = "kaputt",
          .steuern =
@@ -1411,10 +1413,13 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
              },
          .gewiss = true,
          .was = "das Arbeitsjahr abgeschnitten oder mit Nullbytes, ohne Sicherung: der Start lehnt es ab und endet"},
-        {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"},
-         .was = "das Planungsfenster offen über den Jahreswechsel"},
         {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"},
          .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
+        // (The file comes before or after a booking; the next start, which refuses it, does no actions.)
+        {.name = "spaeter-abgelehnt", .art = "spaeter", .steuern = [](Steuerung& s, int) { s.spaeter_abgelehnt = true; },
+         .gewiss = true,
+         .was = "ein späteres Jahr abgeschnitten oder beschädigt, während das Programm läuft: der nächste Start lehnt es "
+                "ab und arbeitet im Jahr der Einstellungen weiter"},
         {.name = "umzug-teilweise", .art = "ordner", .schalter = {"--ordner-teilweise"},
          .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr"},
         {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"},
@@ -1426,11 +1431,6 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
         {.name = "erststart", .art = "erststart", .was = "ein erster Start über \"gültige Daten gefunden\""},
         {.name = "zwei-niemand", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-niemand"},
          .was = "das Jahr eines anderen Computers, ein Endesignal bei seiner Frage"},
-        // (The file comes before or after a booking; the next start, which refuses it, does no actions.)
-        {.name = "spaeter-abgelehnt", .art = "spaeter", .steuern = [](Steuerung& s, int) { s.spaeter_abgelehnt = true; },
-         .gewiss = true,
-         .was = "ein späteres Jahr abgeschnitten oder beschädigt, während das Programm läuft: der nächste Start lehnt es "
-                "ab und arbeitet im Jahr der Einstellungen weiter"},
         {.name = "sperre", .art = "sperre", .was = "der Jahreswechsel über einem vollen oder schreibgeschützten Ordner"},
         {.name = "signal-aussen", .art = "signal",
          .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true,
@@ -1450,6 +1450,18 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
              },
          .gewiss = true,
          .was = "eine Zeile des Arbeitsjahres, die in die nächste läuft, ohne Endesignal"},
+        {.name = "spaeter-datei", .art = "spaeter", .schalter = {"--spaeter-ganz", "--spaeter-ohne-jahr"},
+         .was = "ein späteres Jahr ganz, leer oder zu kurz, während das Programm läuft"},
+        {.name = "kaputt-verweis", .art = "kaputt",
+         .steuern =
+             [](Steuerung& s, int) {
+                 s.verweis_zeile = true;
+                 s.kaputt_signal = 0;
+                 s.ohne_sicherung = 100;
+                 s.schaden.assign(schaden_arten, 1);
+                 s.schaden[0] = s.schaden[1] = 4;
+             },
+         .was = "eine Posten- oder Kontozeile, die Buchungen nennen, halbiert, oder abgeschnitten, ohne Sicherung"},
         {.name = "kaputt-zeilenende", .art = "kaputt",
          .steuern =
              [](Steuerung& s, int) {
@@ -1465,16 +1477,8 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
         // (The file comes before or after a booking; the next start does no actions.)
         {.name = "spaeter-ohne-jahr", .art = "spaeter", .schalter = {"--spaeter-ohne-jahr"}, .gewiss = true,
          .was = "ein späteres Jahr leer oder zu kurz, während das Programm läuft"},
-        {.name = "kaputt-verweis", .art = "kaputt",
-         .steuern =
-             [](Steuerung& s, int) {
-                 s.verweis_zeile = true;
-                 s.kaputt_signal = 0;
-                 s.ohne_sicherung = 100;
-                 s.schaden.assign(schaden_arten, 1);
-                 s.schaden[0] = s.schaden[1] = 4;
-             },
-         .was = "eine Posten- oder Kontozeile, die Buchungen nennen, halbiert, oder abgeschnitten, ohne Sicherung"},
+        // (Its signal comes at a random one of its start's actions, and a random end before it
+        // misses it: few actions make it surer.)
         {.name = "vermerk-aussen", .art = "signal",
          .steuern =
              [](Steuerung& s, int) {

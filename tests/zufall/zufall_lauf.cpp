@@ -1358,6 +1358,11 @@ struct Steuerung {
     std::vector<int> schaden;
     int kaputt_signal = -1;
     int ohne_sicherung = -1;
+    // (Only a focal variant's:) the damage of the kind kaputt in the working year's own file, never
+    // the next year's; the later file of the kind spaeter cut or damaged behind its year, while the
+    // program runs, so that the next start refuses it beside the settings' year.
+    bool im_arbeitsjahr = false;
+    bool spaeter_abgelehnt = false;
     bool ordner_abgelehnt = false;
     bool signal_aussen = false;
     bool schnitt_spaet = false;
@@ -1368,11 +1373,6 @@ struct Steuerung {
     bool verweis_zeile = false;
     bool kaputt_frage = false;
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
-    // (Only a focal variant's:) the damage of the kind kaputt in the working year's own file, never
-    // the next year's; the later file of the kind spaeter cut or damaged behind its year, while the
-    // program runs, so that the next start refuses it beside the settings' year.
-    bool im_arbeitsjahr = false;
-    bool spaeter_abgelehnt = false;
 };
 Steuerung steuerung;
 

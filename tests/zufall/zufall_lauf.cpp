@@ -1376,6 +1376,14 @@ struct Steuerung {
 };
 Steuerung steuerung;
 
+// A focal variant's damage: a booking's line of the working year run on into the next, no end signal.
+void weiterlaufende_zeile(Steuerung& s, int) {
+    s.schaden.assign(schaden_arten, 0);
+    s.schaden[schaden_arten - 1] = 1;
+    s.kaputt_signal = 0;
+    s.im_arbeitsjahr = true;
+}
+
 // A focal variant: a kind and the steering of its own for one start (the switches taken as
 // given for it, the window over midnight, the run's steering changed), drawn in turn for a
 // share of the starts of a run given no steering, so that the default mix reaches the
@@ -1441,13 +1449,7 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .steuern = [](Steuerung& s, int) { s.speichern_nach_ende = true; s.einfuegen_ohne_text = true; },
          .was = "Einfügen ohne Text, Strg+S nach \"Programmende\""},
         {.name = "kaputt-zeile", .art = "kaputt",
-         .steuern =
-             [](Steuerung& s, int) {
-                 s.schaden.assign(schaden_arten, 0);
-                 s.schaden[schaden_arten - 1] = 1;
-                 s.kaputt_signal = 0;
-                 s.im_arbeitsjahr = true;
-             },
+         .steuern = weiterlaufende_zeile,
          .gewiss = true,
          .was = "eine Zeile des Arbeitsjahres, die in die nächste läuft, ohne Endesignal"},
         {.name = "spaeter-datei", .art = "spaeter", .schalter = {"--spaeter-ganz", "--spaeter-ohne-jahr"},
@@ -1464,12 +1466,9 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "eine Posten- oder Kontozeile, die Buchungen nennen, halbiert, oder abgeschnitten, ohne Sicherung"},
         {.name = "kaputt-zeilenende", .art = "kaputt",
          .steuern =
-             [](Steuerung& s, int) {
-                 s.schaden.assign(schaden_arten, 0);
-                 s.schaden[schaden_arten - 1] = 1;
-                 s.kaputt_signal = 0;
+             [](Steuerung& s, int mal) {
+                 weiterlaufende_zeile(s, mal);
                  s.schnitt_spaet = s.schnitt_ende = true;
-                 s.im_arbeitsjahr = true;
              },
          .gewiss = true,
          .was = "die vorletzte Buchungszeile des Arbeitsjahres, hinter ihren letzten Feldern abgeschnitten, läuft in die "

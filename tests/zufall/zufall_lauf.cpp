@@ -1409,6 +1409,8 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "ein nur teilweise gelesenes Jahr, geändert, Strg+S, ein Endesignal bei der Frage vor dem Speichern"},
         {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"},
          .was = "das Planungsfenster offen über den Jahreswechsel"},
+        {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"},
+         .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
         // (Its start ends at the refusal, after a few actions.)
         {.name = "kaputt-abgelehnt", .art = "kaputt",
          .steuern =
@@ -1421,8 +1423,6 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
              },
          .gewiss = true,
          .was = "das Arbeitsjahr abgeschnitten oder mit Nullbytes, ohne Sicherung: der Start lehnt es ab und endet"},
-        {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"},
-         .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
         // (The file comes before or after a booking; the next start, which refuses it, does no actions.)
         {.name = "spaeter-abgelehnt", .art = "spaeter", .steuern = [](Steuerung& s, int) { s.spaeter_abgelehnt = true; },
          .gewiss = true,

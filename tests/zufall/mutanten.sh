@@ -20,6 +20,10 @@
 # of the list further on, so that the four runs of a series share it out. A mutant's own options
 # (or any ZUFALL_OPTIONEN) switch the turns off: they mean what they say.
 # tests/zufall/mutanten.sh --liste names the mutants.
+# Among the focal variants, each bringing its situation every time it is drawn: a later year
+# refused beside the settings' year, a later file without a year, a working year refused without
+# backup, a line run on into the last one that the file's end cuts, an end signal over the file
+# changed from outside under a full settings folder (its note beside the year).
 set -u
 wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 

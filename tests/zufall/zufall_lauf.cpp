@@ -1391,6 +1391,11 @@ struct Steuerung {
     std::vector<int> schaden;
     int kaputt_signal = -1;
     int ohne_sicherung = -1;
+    // (Only a focal variant's:) the damage of the kind kaputt in the working year's own file, never
+    // the next year's; the later file of the kind spaeter cut or damaged behind its year, while the
+    // program runs, so that the next start refuses it beside the settings' year.
+    bool im_arbeitsjahr = false;
+    bool spaeter_abgelehnt = false;
     bool ordner_abgelehnt = false;
     bool signal_aussen = false;
     bool schnitt_spaet = false;
@@ -1403,6 +1408,14 @@ struct Steuerung {
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
 };
 Steuerung steuerung;
+
+// A focal variant's damage: a booking's line of the working year run on into the next, no end signal.
+void weiterlaufende_zeile(Steuerung& s, int) {
+    s.schaden.assign(schaden_arten, 0);
+    s.schaden[schaden_arten - 1] = 1;
+    s.kaputt_signal = 0;
+    s.im_arbeitsjahr = true;
+}
 
 // A focal variant: a kind and the steering of its own for one start (the switches taken as
 // given for it, the window over midnight, the run's steering changed), drawn in turn for a
@@ -1431,6 +1444,23 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "das Planungsfenster offen über den Jahreswechsel"},
         {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"},
          .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
+        // (Its start ends at the refusal, after a few actions.)
+        {.name = "kaputt-abgelehnt", .art = "kaputt",
+         .steuern =
+             [](Steuerung& s, int) {
+                 s.schaden.assign(schaden_arten, 0);
+                 s.schaden[0] = s.schaden[1] = 1;
+                 s.ohne_sicherung = 100;
+                 s.kaputt_signal = 0;
+                 s.im_arbeitsjahr = true;
+             },
+         .gewiss = true,
+         .was = "das Arbeitsjahr abgeschnitten oder mit Nullbytes, ohne Sicherung: der Start lehnt es ab und endet"},
+        // (The file comes before or after a booking; the next start, which refuses it, does no actions.)
+        {.name = "spaeter-abgelehnt", .art = "spaeter", .steuern = [](Steuerung& s, int) { s.spaeter_abgelehnt = true; },
+         .gewiss = true,
+         .was = "ein späteres Jahr abgeschnitten oder beschädigt, während das Programm läuft: der nächste Start lehnt es "
+                "ab und arbeitet im Jahr der Einstellungen weiter"},
         {.name = "umzug-teilweise", .art = "ordner", .schalter = {"--ordner-teilweise"},
          .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr"},
         {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"},
@@ -1452,16 +1482,9 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .steuern = [](Steuerung& s, int) { s.speichern_nach_ende = true; s.einfuegen_ohne_text = true; },
          .was = "Einfügen ohne Text, Strg+S nach \"Programmende\""},
         {.name = "kaputt-zeile", .art = "kaputt",
-         .steuern =
-             [](Steuerung& s, int mal) {
-                 s.schaden.assign(schaden_arten, 1);
-                 s.schaden[schaden_arten - 1] = 20;
-                 s.kaputt_signal = 0;
-                 s.schnitt_spaet = s.schnitt_ende = mal % 2 == 1;
-             },
+         .steuern = weiterlaufende_zeile,
          .gewiss = true,
-         .was = "eine Zeile, die in die nächste läuft (jedes zweite Mal spät und am Dateiende abgeschnitten), ohne "
-                "Endesignal"},
+         .was = "eine Zeile des Arbeitsjahres, die in die nächste läuft, ohne Endesignal"},
         {.name = "spaeter-datei", .art = "spaeter", .schalter = {"--spaeter-ganz", "--spaeter-ohne-jahr"},
          .was = "ein späteres Jahr ganz, leer oder zu kurz, während das Programm läuft"},
         {.name = "kaputt-verweis", .art = "kaputt",
@@ -1474,6 +1497,29 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
                  s.schaden[0] = s.schaden[1] = 4;
              },
          .was = "eine Posten- oder Kontozeile, die Buchungen nennen, halbiert, oder abgeschnitten, ohne Sicherung"},
+        {.name = "kaputt-zeilenende", .art = "kaputt",
+         .steuern =
+             [](Steuerung& s, int mal) {
+                 weiterlaufende_zeile(s, mal);
+                 s.schnitt_spaet = s.schnitt_ende = true;
+             },
+         .gewiss = true,
+         .was = "die vorletzte Buchungszeile des Arbeitsjahres, hinter ihren letzten Feldern abgeschnitten, läuft in die "
+                "letzte, die das Dateiende abschneidet, ohne Endesignal"},
+        // (The file comes before or after a booking; the next start does no actions.)
+        {.name = "spaeter-ohne-jahr", .art = "spaeter", .schalter = {"--spaeter-ohne-jahr"}, .gewiss = true,
+         .was = "ein späteres Jahr leer oder zu kurz, während das Programm läuft"},
+        // (Its signal comes at a random one of its start's actions, and a random end before it
+        // misses it: few actions make it surer.)
+        {.name = "vermerk-aussen", .art = "signal",
+         .steuern =
+             [](Steuerung& s, int) {
+                 s.signal_aussen = true;
+                 s.voller_vermerk = 100;
+             },
+         .mit_signal = true, .gewiss = true,
+         .was = "ein Endesignal über der von außen geänderten Jahresdatei bei vollem Einstellungsordner: der Vermerk "
+                "neben dem Jahr"},
         {.name = "ordner-abgelehnt", .art = "ordner", .steuern = [](Steuerung& s, int) { s.ordner_abgelehnt = true; },
          .was = "ein Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten"},
         {.name = "nacht-posten", .art = "mitternacht", .nachtfenster = {"posten", "posten:zu"},
@@ -2162,11 +2208,15 @@ int main(int argc, char** argv) {
             // (--spaeter-fremd: 3 of 4 made by another computer, each with a booking of its own in
             // the old year, at any of the three times.)
             const bool fremd_gelenkt = schalter_an("--spaeter-fremd");
-            const bool gelenkt = (ganz || ohne) && z(4) != 0;
+            // (A focal variant's file every time: steered by spaeter_abgelehnt, one of a year that
+            // the next start refuses.)
+            const bool abgelehnt = steuerung.spaeter_abgelehnt;
+            const bool gelenkt = (ganz || ohne || abgelehnt) && ((schwerpunkt && schwerpunkt->gewiss) || z(4) != 0);
             // A fifth of them made by another computer's year change from the same old year.
             const bool fremd = fremd_gelenkt ? z(4) != 0 : !gelenkt && z(5) == 0;
             auto datei_art = fremd                        ? VA::Datei::Fremd
                              : !gelenkt                   ? static_cast<VA::Datei>(z(VA::k_dateiarten))
+                             : abgelehnt                  ? (z(2) == 0 ? VA::Datei::Abgeschnitten : VA::Datei::Beschaedigt)
                              : ganz && (!ohne || z(2) == 0) ? VA::Datei::Ganz
                              : z(2) == 0                    ? VA::Datei::Leer
                                                             : VA::Datei::Kurz;
@@ -2366,7 +2416,7 @@ int main(int argc, char** argv) {
         if (art == QStringLiteral("kaputt") && QFileInfo(arbeitsjahr).isFile()) {
             // A fourth of them: a damaged file of the next year, with the clock in it.
             // (Steered by --verweis-zeile: the working year, whose file the start loads.)
-            const bool naechstes = z(4) == 0 && !steuerung.verweis_zeile;
+            const bool naechstes = !steuerung.im_arbeitsjahr && z(4) == 0 && !steuerung.verweis_zeile;
             const int jahr = naechstes ? w + 1 : w;
             const QString ziel = jahresdatei(daten, jahr);
             const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");

@@ -1404,20 +1404,25 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres"},
         {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"},
          .was = "SIGKILL in einem Ordnerwechsel oder an Mitternacht nach einem"},
-        {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .gewiss = true,
-         .was = "ein Tageswechsel auf einen Tag mit Buchungen, ohne Endesignal"},
+        {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .nachtfenster = {"aus"},
+         .gewiss = true,
+         .was = "ein Tageswechsel auf einen Tag mit Buchungen, das Hauptfenster dabei allein, ohne Endesignal; "
+                "seine Zeilen gleich nach der Datumsprüfung geprüft"},
         {.name = "erststart", .art = "erststart", .was = "ein erster Start über \"gültige Daten gefunden\""},
         {.name = "zwei-niemand", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-niemand"},
          .was = "das Jahr eines anderen Computers, ein Endesignal bei seiner Frage"},
         {.name = "sperre", .art = "sperre", .was = "der Jahreswechsel über einem vollen oder schreibgeschützten Ordner"},
         {.name = "signal-aussen", .art = "signal",
-         .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true,
-         .was = "ein Endesignal bei der Frage über die von außen geänderte Jahresdatei"},
+         .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true, .gewiss = true,
+         .was = "früh im Start eine Buchung, die Jahresdatei von außen geändert, Strg+S, ein Endesignal bei "
+                "der Frage über sie"},
         {.name = "zwei-uhr", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-uhr-zurueck"},
          .was = "das Jahr eines anderen Computers, die Uhr vor seinem Tag"},
         {.name = "ende-einfuegen", .art = "gewoehnlich",
          .steuern = [](Steuerung& s, int) { s.speichern_nach_ende = true; s.einfuegen_ohne_text = true; },
-         .was = "Einfügen ohne Text, Strg+S nach \"Programmende\""},
+         .gewiss = true,
+         .was = "Einfügen ohne Text; am Ende jedes Mal eine Buchung im Hauptfenster, Strg+Q, \"Programmende\", "
+                "Strg+S"},
         {.name = "kaputt-zeile", .art = "kaputt",
          .steuern =
              [](Steuerung& s, int mal) {
@@ -1737,6 +1742,7 @@ int main(int argc, char** argv) {
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
         vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
         vorgaben.speichern_nach_ende = schalter_da(argc, argv, "--speichern-nach-ende");
+        vorgaben.gewiss = schalter_da(argc, argv, "--gewiss");
         vorgaben.nachtfenster = text(argc, argv, "--nachtfenster");
         vorgaben.fremde_tage = text(argc, argv, "--fremde-tage").split(QLatin1Char(','), Qt::SkipEmptyParts);
         vorgaben.erwartetes_jahr = static_cast<int>(zahl(argc, argv, "--erwartetes-jahr", "", 0));
@@ -2727,6 +2733,7 @@ int main(int argc, char** argv) {
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
         if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
         if (steuerung.speichern_nach_ende) arg(QStringLiteral("--speichern-nach-ende"));
+        if (schwerpunkt && schwerpunkt->gewiss) arg(QStringLiteral("--gewiss"));
         if (const QString& f = nachtfenster; !f.isEmpty()) {
             arg(QStringLiteral("--nachtfenster"));
             arg(f);

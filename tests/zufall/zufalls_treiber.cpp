@@ -3415,7 +3415,7 @@ bool Treiber::mitternacht_handeln() {
     // (A focal start's change of day onto bookings: the main window alone at the jump, so that
     // the date check runs at once.)
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_ && vorgaben_.gewiss &&
-        vorgaben_.mitternacht == QStringLiteral("tag") && tag_allein_versuche_ < 30) {
+        vorgaben_.mitternacht == QStringLiteral("tag") && tag_allein_versuche_ < 100) {
         if (QWidget* p = QApplication::activePopupWidget()) {
             ++tag_allein_versuche_;
             taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
@@ -3432,6 +3432,19 @@ bool Treiber::mitternacht_handeln() {
                 w->close();
                 return true;
             }
+        // The main window's entry panel stops the date check too while it is open.
+        if (Haushalts_window* h = Haushalts_window::instanz();
+            h && hauptfenster() && h->Datumeingabe->isVisible() && h->eingabe_oeffnen_schliessen->isEnabled()) {
+            ++tag_allein_versuche_;
+            protokoll(QStringLiteral("#%1 %2Eingabe schliessen (vor dem Tageswechsel)").arg(aktionen_.load()).arg(fenster_name(h)));
+            klick(h->eingabe_oeffnen_schliessen, h->eingabe_oeffnen_schliessen->rect().center());
+            return true;
+        }
+        // (The date check going again once the last other window is gone.)
+        if (auto* t = qobject_cast<QTimer*>(datums_timer_.data()); t && !t->isActive()) {
+            ++tag_allein_versuche_;
+            return true;
+        }
     }
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_)
         if (const int warten = nachtfenster_vor_dem_sprung()) return warten == 1;

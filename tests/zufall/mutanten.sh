@@ -17,7 +17,10 @@
 # a consented save over a partly read year, the plan window over midnight, a move with a kept
 # copy, the kills at the old year's first write and in a folder change, a day change onto
 # bookings, a first start, ...; kavelo_zufall --help lists them), each seed's first turn a fourth
-# of the list further on, so that the four runs of a series share it out. A mutant's own options
+# of the list further on, so that the four runs of a series share it out. Some take their road
+# every time they are drawn: the day change onto a day with bookings (after the day the year
+# reached, the main window alone, its rows checked right after the date check), the signal over the file written from outside (early in the
+# start, after a booking), the Ctrl+S after "Programmende" (after a booking in the main window). A mutant's own options
 # (or any ZUFALL_OPTIONEN) switch the turns off: they mean what they say.
 # tests/zufall/mutanten.sh --liste names the mutants.
 # Among the focal variants, each bringing its situation every time it is drawn: a later year

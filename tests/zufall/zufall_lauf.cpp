@@ -280,10 +280,10 @@ void naechstes_jahr_anlegen(const QString& ordner, int jahr, QStringList& buchun
     schreibe(einstellungsdatei(), einstellungen);
 }
 
-// A year file changed as another start of the program changes it: loaded, changed, saved, with
-// the clock on the day uhr (YYYYMMDD); the settings stay as they are. False where it does not
-// load or save.
-bool jahr_aendern(const QString& pfad, const QString& uhr, const std::function<void(KAVELO_daten&)>& aenderung) {
+// A year file loaded as a start of the program loads it, with the clock on the day uhr
+// (YYYYMMDD), and handed to tat; the settings stay as they are. False where it does not load,
+// else what tat says.
+bool mit_geladenem_jahr(const QString& pfad, const QString& uhr, const std::function<bool(KAVELO_daten&)>& tat) {
     const QByteArray einstellungen = lies(einstellungsdatei());
     bool gut = false;
     {
@@ -297,24 +297,43 @@ bool jahr_aendern(const QString& pfad, const QString& uhr, const std::function<v
             Felder_dim::haushalts_daten.push_back(std::make_unique<KAVELO_daten>());
             KAVELO_daten& jahr = *Felder_dim::haushalts_daten.front();
             jahr.datei_name = pfad.chopped(4);
-            if (jahr.laden() && !jahr.laden_fehlgeschlagen && jahr.konton.size() > 2 && jahr.haushaltn.size() > 2) {
-                // The day the year reached stays its day.
-                jahr.aktuelles_datum = std::max(jahr.aktuelles_datum, jahr.letztes_datum);
-                aenderung(jahr);
-                jahr.speicher_flag = true;
-                jahr.dauer_speicher_flag = true;
-                try {
-                    jahr.speichern();
-                    gut = true;
-                } catch (const std::exception&) {
-                }
-            }
+            gut = jahr.laden() && !jahr.laden_fehlgeschlagen && tat(jahr);
         }
         programmzustand::zuruecksetzen();
         Felder_dim::datumf.reset();
     }
     schreibe(einstellungsdatei(), einstellungen);
     return gut;
+}
+
+// A year file changed as another start of the program changes it: loaded, changed, saved, with
+// the clock on the day uhr (YYYYMMDD); the settings stay as they are. False where it does not
+// load or save.
+bool jahr_aendern(const QString& pfad, const QString& uhr, const std::function<void(KAVELO_daten&)>& aenderung) {
+    return mit_geladenem_jahr(pfad, uhr, [&](KAVELO_daten& jahr) {
+        if (jahr.konton.size() <= 2 || jahr.haushaltn.size() <= 2) return false;
+        // The day the year reached stays its day.
+        jahr.aktuelles_datum = std::max(jahr.aktuelles_datum, jahr.letztes_datum);
+        aenderung(jahr);
+        jahr.speicher_flag = true;
+        jahr.dauer_speicher_flag = true;
+        try {
+            jahr.speichern();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+}
+
+// The last day a year file was worked in (the day it reached); invalid where it does not load.
+QDate erreichter_tag(const QString& pfad, const QString& uhr) {
+    QDate tag;
+    mit_geladenem_jahr(pfad, uhr, [&](KAVELO_daten& jahr) {
+        tag = QDate::fromString(QString::number(jahr.letztes_datum), QStringLiteral("yyyyMMdd"));
+        return true;
+    });
+    return tag;
 }
 
 // A monthly standing order of the year's first account and second item.
@@ -1467,20 +1486,25 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres"},
         {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"},
          .was = "SIGKILL in einem Ordnerwechsel oder an Mitternacht nach einem"},
-        {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .gewiss = true,
-         .was = "ein Tageswechsel auf einen Tag mit Buchungen, ohne Endesignal"},
+        {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .nachtfenster = {"aus"},
+         .gewiss = true,
+         .was = "ein Tageswechsel nach dem Tag, den das Jahr erreichte, auf einen Tag mit Buchungen, das "
+                "Hauptfenster dabei allein, ohne Endesignal; seine Zeilen gleich nach der Datumsprüfung geprüft"},
         {.name = "erststart", .art = "erststart", .was = "ein erster Start über \"gültige Daten gefunden\""},
         {.name = "zwei-niemand", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-niemand"},
          .was = "das Jahr eines anderen Computers, ein Endesignal bei seiner Frage"},
         {.name = "sperre", .art = "sperre", .was = "der Jahreswechsel über einem vollen oder schreibgeschützten Ordner"},
         {.name = "signal-aussen", .art = "signal",
-         .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true,
-         .was = "ein Endesignal bei der Frage über die von außen geänderte Jahresdatei"},
+         .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true, .gewiss = true,
+         .was = "früh im Start (nach einer Buchung, wo nichts ungespeichert ist) die Jahresdatei von außen "
+                "geändert, Strg+S, ein Endesignal bei der Frage über sie"},
         {.name = "zwei-uhr", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-uhr-zurueck"},
          .was = "das Jahr eines anderen Computers, die Uhr vor seinem Tag"},
         {.name = "ende-einfuegen", .art = "gewoehnlich",
          .steuern = [](Steuerung& s, int) { s.speichern_nach_ende = true; s.einfuegen_ohne_text = true; },
-         .was = "Einfügen ohne Text, Strg+S nach \"Programmende\""},
+         .gewiss = true,
+         .was = "Einfügen ohne Text; am Ende jedes Mal (nach einer Buchung im Hauptfenster, wo nichts "
+                "ungespeichert ist) Strg+Q, \"Programmende\", Strg+S"},
         {.name = "kaputt-zeile", .art = "kaputt",
          .steuern = weiterlaufende_zeile,
          .gewiss = true,
@@ -1816,6 +1840,7 @@ int main(int argc, char** argv) {
         vorgaben.einfuegen_ohne_text = schalter_da(argc, argv, "--einfuegen-ohne-text");
         vorgaben.mitten_beenden = schalter_da(argc, argv, "--mitten-beenden");
         vorgaben.speichern_nach_ende = schalter_da(argc, argv, "--speichern-nach-ende");
+        vorgaben.gewiss = schalter_da(argc, argv, "--gewiss");
         vorgaben.nachtfenster = text(argc, argv, "--nachtfenster");
         vorgaben.fremde_tage = text(argc, argv, "--fremde-tage").split(QLatin1Char(','), Qt::SkipEmptyParts);
         vorgaben.erwartetes_jahr = static_cast<int>(zahl(argc, argv, "--erwartetes-jahr", "", 0));
@@ -2703,6 +2728,7 @@ int main(int argc, char** argv) {
             } else {
                 // Another day of the year; the 30/360 calendar counts the 31st as the 30th.
                 QDate tag = QDate(w, 1, 1).addDays(z(364));
+                QString erreicht_text;
                 if (tag_mit_buchung || tag_gezogen) {
                     // The day before one with a booking in the year's file, as last saved.
                     QList<QDate> tage;
@@ -2712,6 +2738,19 @@ int main(int argc, char** argv) {
                         if (d.isValid() && d.year() == w && d > QDate(w, 1, 1) && d.day() != 31) tage << d.addDays(-1);
                     }
                     if (!tage.isEmpty()) tag = tage[z(static_cast<int>(tage.size()))];
+                    // (A focal start: from the day the year reached on, before which a change of the
+                    // clock's day moves nothing; a day with a saved booking after it where there is one.)
+                    const QDate erreicht = tag_mit_buchung && schwerpunkt && schwerpunkt->gewiss
+                                               ? erreichter_tag(arbeitsjahr, datum_text(w, 12, 1))
+                                               : QDate();
+                    if (erreicht.isValid())
+                        erreicht_text = QStringLiteral(" (das Jahr erreichte den %1)").arg(erreicht.toString(QStringLiteral("dd.MM.")));
+                    if (erreicht.isValid() && erreicht.year() == w && tag < erreicht && erreicht < QDate(w, 12, 30)) {
+                        QList<QDate> danach_tage;
+                        for (const QDate& t : tage)
+                            if (t >= erreicht) danach_tage << t;
+                        tag = danach_tage.isEmpty() ? erreicht : danach_tage[z(static_cast<int>(danach_tage.size()))];
+                    }
                 }
                 // (The setup road: the last day of a month before December.)
                 if (einrichtung) tag = QDate(w, 1 + z(11), 1).addMonths(1).addDays(-1);
@@ -2719,7 +2758,7 @@ int main(int argc, char** argv) {
                 uhr = datum_text(w, tag.month(), tag.day());
                 const QDate morgen = tag.addDays(1);
                 danach = datum_text(morgen.year(), morgen.month(), morgen.day());
-                wie = QStringLiteral("Tageswechsel");
+                wie = QStringLiteral("Tageswechsel") + erreicht_text;
                 erwartung = QStringLiteral("tag");
             }
             // The automatic saving every minute from this start on.
@@ -2814,6 +2853,7 @@ int main(int argc, char** argv) {
         if (steuerung.einfuegen_ohne_text) arg(QStringLiteral("--einfuegen-ohne-text"));
         if (steuerung.mitten_beenden) arg(QStringLiteral("--mitten-beenden"));
         if (steuerung.speichern_nach_ende) arg(QStringLiteral("--speichern-nach-ende"));
+        if (schwerpunkt && schwerpunkt->gewiss) arg(QStringLiteral("--gewiss"));
         if (const QString& f = nachtfenster; !f.isEmpty()) {
             arg(QStringLiteral("--nachtfenster"));
             arg(f);

@@ -529,6 +529,9 @@ Treiber::Treiber(const Vorgaben& vorgaben)
         sonder_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     // (Of the kind "abbruch": early, before a random action ends the program, and before midnight.)
     if (vorgaben_.abbruch_ordner != 0) sonder_bei_ = zufall(std::max(1, std::min(vorgaben_.aktionen, 10)));
+    // (A focal start's signal over the file written from outside: early, with time for a change.)
+    if (vorgaben_.gewiss && vorgaben_.signal_aussen && vorgaben_.art == QStringLiteral("signal"))
+        sonder_bei_ = zufall(std::max(1, std::min(vorgaben_.aktionen / 4, 10)));
     if (!vorgaben_.uhr_danach.isEmpty()) mitternacht_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     waechter_ = std::thread([this] { waechter(); });
 }
@@ -1056,6 +1059,30 @@ void Treiber::aenderung_getippt(QLineEdit* betragsfeld, const index_datum& b) {
     ++arten_[QStringLiteral("buchung_geaendert")];
 }
 
+bool Treiber::sicher_aendern() {
+    auto* h = dynamic_cast<Haushalts_window*>(hauptfenster());
+    if (!h || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+    if (QApplication::activeWindow() != h) {
+        protokoll(QStringLiteral("#%1 %2nach vorn").arg(aktionen_.load()).arg(fenster_name(h)));
+        h->raise();
+        h->activateWindow();
+        return true;
+    }
+    if (!h->Datumeingabe->isVisible()) {
+        protokoll(QStringLiteral("#%1 %2Eingabe öffnen").arg(aktionen_.load()).arg(fenster_name(h)));
+        klick(h->eingabe_oeffnen_schliessen, h->eingabe_oeffnen_schliessen->rect().center());
+        return true;
+    }
+    ++sichere_buchungen_;
+    // (The program's day, in the working year also where the clock is past it.)
+    const int heute = Dienstprogramme::laufendes_datum();
+    const QString tag = QDate(heute / 10000, heute / 100 % 100, heute % 100).toString(QStringLiteral("dd.MM.yyyy"));
+    const QString betrag = QStringLiteral("%1,%2").arg(1 + zufall(500)).arg(zufall(100), 2, 10, QLatin1Char('0'));
+    protokoll(QStringLiteral("#%1 %2Buchung %3, %4 im Hauptfenster (eine Änderung)").arg(aktionen_.load()).arg(fenster_name(h), tag, betrag));
+    hauptfenster_buchen(h, tag, QStringLiteral("Sicher %1.%2").arg(vorgaben_.start).arg(sichere_buchungen_), betrag);
+    return true;
+}
+
 void Treiber::schritt() {
     puls_ = jetzt_ms();
     ++schritte_begonnen;
@@ -1120,7 +1147,9 @@ void Treiber::schritt() {
         return;
     }
     // (The change of folder of the kind "abbruch" also once an action counted more than one.)
-    if (aktionen_ == sonder_bei_ || (vorgaben_.abbruch_ordner != 0 && sonder_bei_ >= 0 && aktionen_ > sonder_bei_)) {
+    if (aktionen_ == sonder_bei_ ||
+        ((vorgaben_.abbruch_ordner != 0 || (vorgaben_.gewiss && vorgaben_.signal_aussen)) && sonder_bei_ >= 0 &&
+         aktionen_ > sonder_bei_)) {
         sonder_bei_ = -1;
         if (vorgaben_.art == QStringLiteral("ordner")) {
             ordner_phase_ = 1;
@@ -1141,7 +1170,10 @@ void Treiber::schritt() {
                 if (aktionen_ + 1 < vorgaben_.aktionen) sonder_bei_ = aktionen_ + 1;
                 // Nothing to save yet: now and then a booking typed in the booking form (opened
                 // from the main window's menu first), as a user makes a change.
-                if (frei && zufall(3) == 0) {
+                if (frei && vorgaben_.gewiss && vorgaben_.signal_aussen) {
+                    ++aktionen_;
+                    if (sicher_aendern()) return;
+                } else if (frei && zufall(3) == 0) {
                     Haushalts_eingabe* eingabe = nullptr;
                     for (QWidget* w : sichtbare_fenster())
                         if (auto* e = dynamic_cast<Haushalts_eingabe*>(w)) eingabe = e;
@@ -1230,7 +1262,7 @@ void Treiber::schritt() {
         ende_phase_ = true;
         ende_beginn_ms_ = jetzt_ms();
         protokoll(QStringLiteral("-- %1 Aktionen: das Programm endet").arg(aktionen_.load()));
-        if (vorgaben_.speichern_nach_ende && zufall(4) != 0) {
+        if (vorgaben_.speichern_nach_ende && (vorgaben_.gewiss || zufall(4) != 0)) {
             nach_ende_phase_ = 1;
             nach_ende_ms_ = ende_beginn_ms_;
             nach_ende_handeln();
@@ -2948,7 +2980,13 @@ bool Treiber::nach_ende_handeln() {
         }
         if (++nach_ende_versuche_ > 20) return aufgeben("nichts ungespeichert");
         ++aktionen_;
-        if (eingabe) {
+        // (A focal start: a booking of today in the main window, the other windows closed first.)
+        if (vorgaben_.gewiss && sichere_buchungen_ < 3 && sichtbare_fenster().size() == 1) {
+            haupt->raise();
+            haupt->activateWindow();
+            if (sicher_aendern()) return true;
+        }
+        if (eingabe && !vorgaben_.gewiss) {
             eingabe->raise();
             eingabe->activateWindow();
             buchung_tippen(eingabe);
@@ -2958,7 +2996,9 @@ bool Treiber::nach_ende_handeln() {
         // their close boxes, one at a time.
         for (QWidget* w : sichtbare_fenster())
             if (w != haupt) {
-                protokoll(QStringLiteral("Ende: %1Schliessfeld (für das Buchungsformular)").arg(fenster_name(w)));
+                protokoll(QStringLiteral("Ende: %1Schliessfeld (für %2)")
+                              .arg(fenster_name(w), vorgaben_.gewiss ? QStringLiteral("eine Buchung im Hauptfenster")
+                                                                     : QStringLiteral("das Buchungsformular")));
                 --nach_ende_versuche_;
                 w->close();
                 return true;
@@ -3469,6 +3509,9 @@ void Treiber::anzeige_pruefen() {
     }
     if (falsch.isEmpty()) {
         anzeige_falsch_ = 0;
+        if (nach_tag.isValid())
+            protokoll(QStringLiteral("-- die Zeilen des Hauptfensters stimmen nach dem Wechsel auf den %1")
+                          .arg(nach_tag.toString(QStringLiteral("dd.MM.yyyy"))));
         return;
     }
     // Three checks in a row (75 steps): what a refresh still to come would mend is no fault. After
@@ -3601,9 +3644,25 @@ void Treiber::von_aussen_schreiben() {
     const QString pfad = QFileInfo(jahr->datei_name + QStringLiteral(".kvd")).absoluteFilePath();
     QByteArray bytes = jahresdatei_bytes::ohne_pruefzeilen(lies_datei(pfad));
     // The item's name field in its line: "Auto" (with what earlier writes from outside added).
-    const qsizetype feld = bytes.indexOf("\x02\x08" "Auto");
-    if (feld < 0 || bytes.lastIndexOf("\rH\t", feld) < bytes.lastIndexOf('\r', feld)) return;
-    bytes.insert(feld + 6, "-Fremd");
+    qsizetype feld = bytes.indexOf("\x02\x08" "Auto");
+    qsizetype ende = feld + 6;
+    if (feld < 0 || bytes.lastIndexOf("\rH\t", feld) < bytes.lastIndexOf('\r', feld)) {
+        // (Renamed, or a household without it: the name of the last item with one.)
+        feld = -1;
+        for (qsizetype h = bytes.indexOf("\rH\t"); h >= 0; h = bytes.indexOf("\rH\t", h + 1)) {
+            qsizetype f = h + 1;
+            for (int i = 0; i < 8 && f > 0; ++i)
+                f = bytes.indexOf('\t', f) + 1;
+            const qsizetype zeilenende = bytes.indexOf('\r', h + 1);
+            const qsizetype t = bytes.indexOf('\t', f);
+            if (f > 0 && bytes.mid(f, 2) == "\x02\x08" && t > f + 2 && (zeilenende < 0 || t < zeilenende)) {
+                feld = f;
+                ende = t;
+            }
+        }
+        if (feld < 0) return;
+    }
+    bytes.insert(ende, "-Fremd");
     bytes = jahresdatei_bytes::versiegelt(bytes);
     const QString neu = pfad + QStringLiteral(".fremd");
     QFile f(neu);
@@ -3730,6 +3789,40 @@ bool Treiber::mitternacht_handeln() {
     // (The change of folder first, done.)
     if (mitternacht_phase_ == 1 && vorgaben_.abbruch_ordner == 2 && (sonder_bei_ >= 0 || ordner_phase_ != 0 || ordner_laeuft_))
         return false;
+    // (A focal start's change of day onto bookings: the main window alone at the jump, so that
+    // the date check runs at once.)
+    if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_ && vorgaben_.gewiss &&
+        vorgaben_.mitternacht == QStringLiteral("tag") && tag_allein_versuche_ < 100) {
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            ++tag_allein_versuche_;
+            taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
+            return true;
+        }
+        if (QApplication::activeModalWidget()) {
+            ++tag_allein_versuche_;
+            return false;
+        }
+        for (QWidget* w : sichtbare_fenster())
+            if (w != hauptfenster()) {
+                ++tag_allein_versuche_;
+                protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Tageswechsel)").arg(aktionen_.load()).arg(fenster_name(w)));
+                w->close();
+                return true;
+            }
+        // The main window's entry panel stops the date check too while it is open.
+        if (Haushalts_window* h = Haushalts_window::instanz();
+            h && hauptfenster() && h->Datumeingabe->isVisible() && h->eingabe_oeffnen_schliessen->isEnabled()) {
+            ++tag_allein_versuche_;
+            protokoll(QStringLiteral("#%1 %2Eingabe schliessen (vor dem Tageswechsel)").arg(aktionen_.load()).arg(fenster_name(h)));
+            klick(h->eingabe_oeffnen_schliessen, h->eingabe_oeffnen_schliessen->rect().center());
+            return true;
+        }
+        // (The date check going again once the last other window is gone.)
+        if (auto* t = qobject_cast<QTimer*>(datums_timer_.data()); t && !t->isActive()) {
+            ++tag_allein_versuche_;
+            return true;
+        }
+    }
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_)
         if (const int warten = nachtfenster_vor_dem_sprung()) return warten == 1;
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_) {
@@ -3847,14 +3940,18 @@ void Treiber::nach_datumspruefung() {
                 anzeige_nach_tag_ = heute;
                 break;
             }
-    protokoll(QStringLiteral("-- Datumsprüfung nach dem Sprung der Uhr: Arbeitsjahr %1, heute %2%3")
+    protokoll(QStringLiteral("-- Datumsprüfung nach dem Sprung der Uhr: Arbeitsjahr %1, heute %2%3%4")
                   .arg(arbeitsjahr)
                   .arg(heute.toString(QStringLiteral("dd.MM.yyyy")),
-                       ablehnung_gemeldet_ ? QStringLiteral(", Jahreswechsel abgelehnt") : QString()));
+                       ablehnung_gemeldet_ ? QStringLiteral(", Jahreswechsel abgelehnt") : QString(),
+                       anzeige_nach_tag_.isValid() ? QStringLiteral(", mit Buchungen des Tages") : QString()));
     if (!fehler.isEmpty())
         fehlschlagen(QStringLiteral("ZUFALL-UHR: nach dem Sprung der Uhr auf %1 (%2): %3")
                          .arg(danach.toString(QStringLiteral("dd.MM.yyyy")), erwartung,
                               fehler.join(QStringLiteral("; "))));
+    // The rows right after the check that brought the new day's bookings in, before any other
+    // step of the user's could fill them again.
+    if (anzeige_nach_tag_.isValid()) anzeige_pruefen();
 }
 
 void Treiber::speicherstaende_pruefen() {

@@ -87,6 +87,10 @@ struct Vorgaben {
     // answered "Programmende", then at once Ctrl+S in that window still open; now and then the
     // writes fail for that save, and now and then an end signal comes while its message stands.
     bool speichern_nach_ende = false;
+    // A focal start: the steered road of its kind every time (the end past "Programmende" and
+    // the signal over the file written from outside taken, with a booking made first where
+    // nothing is unsaved; the signal early in the start).
+    bool gewiss = false;
     // The year the start is to work in, as the folder gives it: the newest year file beside the
     // settings' year (einstellungsjahr); 0: not checked.
     int erwartetes_jahr = 0;
@@ -378,6 +382,11 @@ private:
     void aenderung_getippt(QLineEdit* betragsfeld, const index_datum& b);
     void loeschung_zaehlen(const index_datum& b);
     void loeschen_klicken(QPushButton* knopf, const index_datum& b);
+    // A booking of today typed into the main window's entry panel (opened first), so that the
+    // year holds a change to save (the main window brought to the front first); false without
+    // the main window or with a dialog or menu open.
+    bool sicher_aendern();
+    int sichere_buchungen_ = 0;
     void editieren(QWidget* fenster);
     // A cell of the window's grid or a field of its form given a text it refuses, the edit left
     // open, and the window ended by weg (0 its end button, 1 Ctrl+W, 2 its close box, 3 Ctrl+Q,
@@ -524,6 +533,7 @@ private:
 
     int mitternacht_phase_ = 0; // 1: timers fast, 2: the clock jumped, 3: the date check ran since
     int mitternacht_bei_ = -1;
+    int tag_allein_versuche_ = 0; // a focal start's windows closed before its change of day
     long long mitternacht_ms_ = 0;
     long long sperre_bis_ms_ = 0;
     bool gesperrt_ = false;

@@ -1325,7 +1325,7 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
                 "                    geht jeder Jahreswechsel der Art mitternacht durch; NAME:zu schliesst es\n"
                 "                    nach dem Sprung unberührt\n"
-                "  --schwerpunkte P  P %% der gezogenen Starts nehmen einen Schwerpunkt (Vorgabe: 67 in einem Lauf\n"
+                "  --schwerpunkte P  P %% der gezogenen Starts nehmen einen Schwerpunkt (Vorgabe: 80 in einem Lauf\n"
                 "                    ohne weitere Optionen als --saat, --aktionen, --je-start, --takt, sonst 0)\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen, ausser einem Start mit Schwerpunkt):\n");
@@ -1368,6 +1368,7 @@ struct Steuerung {
     bool verweis_zeile = false;
     bool kaputt_frage = false;
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
+    bool erststart_daten = false; // a focal variant's: its first start through "gültige Daten gefunden"
 };
 Steuerung steuerung;
 
@@ -1383,41 +1384,56 @@ struct Schwerpunkt {
     void (*steuern)(Steuerung&, int mal) = nullptr; // mal: the times drawn before
     bool mit_signal = false;                         // needs the kind signal on
     bool gewiss = false; // its steered sub-variant every time, no end signal at a question
+    // The actions of its start (the run's rest at most): enough to reach its situation, which
+    // the driver awaits past them (a midnight, a change of folder, a kill).
+    int aktionen = 40;
     const char* was = "";
 };
+
+// A focal start's share of the actions: its own count, the run's rest at most (the value
+// behind "--aktionen" among the start's arguments).
+void schwerpunkt_aktionen_setzen(std::vector<QByteArray>& args, const Schwerpunkt& s) {
+    const auto wert = std::find(args.begin(), args.end(), QByteArrayLiteral("--aktionen"));
+    if (wert == args.end() || std::next(wert) == args.end()) return;
+    QByteArray& rest = *std::next(wert);
+    rest = QByteArray::number(std::clamp(s.aktionen, 1, std::max(1, rest.toInt())));
+}
 
 // In the order of a run's first turn (the weakest reached by the usual weights first).
 const std::vector<Schwerpunkt>& schwerpunkte() {
     static const std::vector<Schwerpunkt> liste = {
         {.name = "zwei-mitternacht", .art = "spaeter", .schalter = {"--spaeter-fremd", "--spaeter-mitternacht"},
-         .was = "das Jahr eines anderen Computers kommt an Mitternacht"},
+         .aktionen = 100, .was = "das Jahr eines anderen Computers kommt an Mitternacht"},
         {.name = "kaputt-frage", .art = "kaputt",
          .steuern = [](Steuerung& s, int) { s.kaputt_frage = true; s.kaputt_signal = 100; }, .mit_signal = true,
-         .was = "ein nur teilweise gelesenes Jahr, geändert, Strg+S, ein Endesignal bei der Frage vor dem Speichern"},
+         .aktionen = 80, .was = "ein nur teilweise gelesenes Jahr, geändert, Strg+S, ein Endesignal bei der Frage vor dem Speichern"},
         {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"},
          .was = "das Planungsfenster offen über den Jahreswechsel"},
         {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"},
          .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
         {.name = "umzug-teilweise", .art = "ordner", .schalter = {"--ordner-teilweise"},
          .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr"},
-        {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"},
+        {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"}, .gewiss = true,
          .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres"},
         {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"},
          .was = "SIGKILL in einem Ordnerwechsel oder an Mitternacht nach einem"},
         {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .gewiss = true,
          .was = "ein Tageswechsel auf einen Tag mit Buchungen, ohne Endesignal"},
-        {.name = "erststart", .art = "erststart", .was = "ein erster Start über \"gültige Daten gefunden\""},
+        {.name = "erststart", .art = "erststart", .steuern = [](Steuerung& s, int) { s.erststart_daten = true; },
+         .was = "ein erster Start über \"gültige Daten gefunden\""},
+        {.name = "erststart-einrichtung", .art = "erststart", .schalter = {"--erststart-einrichtung"},
+         .was = "ein erster Start in einen leeren Ordner durch die Einrichtung"},
         {.name = "zwei-niemand", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-niemand"},
-         .was = "das Jahr eines anderen Computers, ein Endesignal bei seiner Frage"},
+         .aktionen = 100, .was = "das Jahr eines anderen Computers, ein Endesignal bei seiner Frage"},
         {.name = "sperre", .art = "sperre", .was = "der Jahreswechsel über einem vollen oder schreibgeschützten Ordner"},
         {.name = "signal-aussen", .art = "signal",
-         .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true,
+         .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true, .aktionen = 80,
          .was = "ein Endesignal bei der Frage über die von außen geänderte Jahresdatei"},
         {.name = "zwei-uhr", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-uhr-zurueck"},
-         .was = "das Jahr eines anderen Computers, die Uhr vor seinem Tag"},
+         .aktionen = 100, .was = "das Jahr eines anderen Computers, die Uhr vor seinem Tag"},
         {.name = "ende-einfuegen", .art = "gewoehnlich",
          .steuern = [](Steuerung& s, int) { s.speichern_nach_ende = true; s.einfuegen_ohne_text = true; },
-         .was = "Einfügen ohne Text, Strg+S nach \"Programmende\""},
+         .aktionen = 80, .was = "Einfügen ohne Text, Strg+S nach \"Programmende\""},
         {.name = "kaputt-zeile", .art = "kaputt",
          .steuern =
              [](Steuerung& s, int mal) {
@@ -1430,7 +1446,7 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "eine Zeile, die in die nächste läuft (jedes zweite Mal spät und am Dateiende abgeschnitten), ohne "
                 "Endesignal"},
         {.name = "spaeter-datei", .art = "spaeter", .schalter = {"--spaeter-ganz", "--spaeter-ohne-jahr"},
-         .was = "ein späteres Jahr ganz, leer oder zu kurz, während das Programm läuft"},
+         .aktionen = 100, .was = "ein späteres Jahr ganz, leer oder zu kurz, während das Programm läuft"},
         {.name = "kaputt-verweis", .art = "kaputt",
          .steuern =
              [](Steuerung& s, int) {
@@ -1443,19 +1459,22 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "eine Posten- oder Kontozeile, die Buchungen nennen, halbiert, oder abgeschnitten, ohne Sicherung"},
         {.name = "ordner-abgelehnt", .art = "ordner", .steuern = [](Steuerung& s, int) { s.ordner_abgelehnt = true; },
          .was = "ein Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten"},
-        {.name = "nacht-posten", .art = "mitternacht", .nachtfenster = {"posten", "posten:zu"},
-         .was = "der Haushaltsposteneditor offen über den Jahreswechsel (jedes zweite Mal unberührt geschlossen)"},
+        {.name = "nacht-posten", .art = "mitternacht", .nachtfenster = {"posten"},
+         .was = "der Haushaltsposteneditor offen über den Jahreswechsel"},
+        {.name = "nacht-posten-zu", .art = "mitternacht", .nachtfenster = {"posten:zu"},
+         .was = "der Haushaltsposteneditor offen über den Jahreswechsel, danach unberührt geschlossen"},
     };
     return liste;
 }
 
 void schwerpunkte_ausgeben() {
-    std::printf("\nSchwerpunkte (in der Vorgabemischung nehmen zwei von drei gezogenen Starts den, der am\n"
-                "längsten wartet und den der Start nehmen kann, mit seinen Schaltern nur für diesen Start;\n"
+    std::printf("\nSchwerpunkte (in der Vorgabemischung nehmen vier von fünf gezogenen Starts den, der am\n"
+                "längsten wartet und den der Start nehmen kann, mit seinen Schaltern nur für diesen Start\n"
+                "und mit den Aktionen, die er braucht (die Zahl vor der Art; --je-start gilt für die anderen);\n"
                 "die anderen gehen nach Gewicht; die erste Runde eines Laufs beginnt je Saat um ein Viertel\n"
                 "der Liste versetzt; ist seine Art ab, ist auch der Schwerpunkt ab):\n");
     for (const Schwerpunkt& s : schwerpunkte())
-        std::printf("  %-18s %-11s %s\n", s.name, s.art, s.was);
+        std::printf("  %-21s %3d %-11s %s\n", s.name, s.aktionen, s.art, s.was);
 }
 
 int schaden_ziehen(const std::function<qsizetype(qsizetype)>& z) {
@@ -1863,8 +1882,10 @@ int main(int argc, char** argv) {
     };
     std::optional<Vermerk> vermerk_offen;
     // The focal variants: in a run given no option beyond seed, actions, actions per start and
-    // pause, two of every three starts drawn take the one waiting longest that the start can
+    // pause, four of every five starts drawn take the one waiting longest that the start can
     // take (--schwerpunkte P: P % of them, 0: none, in any run); the rest go by the weights.
+    // Each takes only the actions its situation needs, so that a run of 2,000 actions meets
+    // every variant about once and still has its ordinary starts of the full share.
     // A run's first turn begins at a fourth of the list per seed, so that four seeds in a row
     // share the list out.
     const int schwerpunkt_anteil = [&] {
@@ -1876,7 +1897,7 @@ int main(int argc, char** argv) {
             else
                 return 0;
         }
-        return 67;
+        return 80;
     }();
     const int schwerpunkt_zahl = static_cast<int>(schwerpunkte().size());
     std::vector<int> schwerpunkt_zuletzt(static_cast<std::size_t>(schwerpunkt_zahl));
@@ -2007,6 +2028,7 @@ int main(int argc, char** argv) {
                     if (schwerpunkt->steuern) schwerpunkt->steuern(steuerung, mal);
                     art = QString::fromLatin1(schwerpunkt->art);
                     tag_gewoehnlich = false;
+                    schwerpunkt_aktionen_setzen(args, *schwerpunkt);
                 }
             }
         }
@@ -2045,9 +2067,10 @@ int main(int argc, char** argv) {
         QString abbruch_wie;
         QString abbruch_ordner;
         if (art == QStringLiteral("abbruch") && QFileInfo(arbeitsjahr).isFile()) {
-            // Steered (--abbruch-altes-jahr): most of them killed just after the first write of the
-            // old year itself, in a change that builds the new year.
-            const bool altes_jahr_gelenkt = schalter_an("--abbruch-altes-jahr") && z(4) != 0;
+            // Steered (--abbruch-altes-jahr): most of them (its focal variant: all) killed just after
+            // the first write of the old year itself, in a change that builds the new year.
+            const bool altes_jahr_gelenkt =
+                schalter_an("--abbruch-altes-jahr") && (z(4) != 0 || (schwerpunkt && schwerpunkt->gewiss));
             // Unsteered, two thirds of them where a change's order matters: after the first write of
             // the old year's own file (the old year before the new one), a third of those after any
             // write of it or of the settings.
@@ -2322,7 +2345,7 @@ int main(int argc, char** argv) {
         }
         // Half of the first starts (steered: all) choose an empty folder and go through the setup,
         // the clock then over a month's end.
-        const bool einrichtung = art == QStringLiteral("erststart") && ordner_ziel.isEmpty() &&
+        const bool einrichtung = art == QStringLiteral("erststart") && ordner_ziel.isEmpty() && !steuerung.erststart_daten &&
                                  (schalter_an("--erststart-einrichtung") || z(2) == 0);
         // (Its settings as they stand before this start.)
         const QByteArray einrichtung_einstellungen = einrichtung ? lies(einstellungsdatei()) : QByteArray();

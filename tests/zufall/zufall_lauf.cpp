@@ -1369,6 +1369,7 @@ struct Steuerung {
     bool kaputt_frage = false;
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
     bool erststart_daten = false; // a focal variant's: its first start through "gültige Daten gefunden"
+    int umzug_signal = -1; // a focal variant's: the moves over a year read in part with an end signal at its question, in percent
 };
 Steuerung steuerung;
 
@@ -1387,6 +1388,9 @@ struct Schwerpunkt {
     // The actions of its start (the run's rest at most): enough to reach its situation, which
     // the driver awaits past them (a midnight, a change of folder, a kill).
     int aktionen = 40;
+    // First in each run's first turn: its situation needs the year the run's first start made
+    // (the household's own texts, which a year from another computer or a new setup lacks).
+    bool zuerst = false;
     const char* was = "";
 };
 
@@ -1407,21 +1411,23 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
         {.name = "kaputt-frage", .art = "kaputt",
          .steuern = [](Steuerung& s, int) { s.kaputt_frage = true; s.kaputt_signal = 100; }, .mit_signal = true,
          .aktionen = 80, .was = "ein nur teilweise gelesenes Jahr, geändert, Strg+S, ein Endesignal bei der Frage vor dem Speichern"},
-        {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"},
+        {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"}, .gewiss = true,
          .was = "das Planungsfenster offen über den Jahreswechsel"},
-        {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"},
+        {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"}, .gewiss = true,
          .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
         {.name = "umzug-teilweise", .art = "ordner", .schalter = {"--ordner-teilweise"},
-         .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr"},
+         .steuern = [](Steuerung& s, int) { s.umzug_signal = 67; },
+         .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr, in zwei von drei ein "
+                "Endesignal bei seiner Frage"},
         {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"}, .gewiss = true,
-         .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres"},
+         .zuerst = true, .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres (in jedem Lauf vorweg)"},
         {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"},
          .was = "SIGKILL in einem Ordnerwechsel oder an Mitternacht nach einem"},
         {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .gewiss = true,
          .was = "ein Tageswechsel auf einen Tag mit Buchungen, ohne Endesignal"},
         {.name = "erststart", .art = "erststart", .steuern = [](Steuerung& s, int) { s.erststart_daten = true; },
-         .was = "ein erster Start über \"gültige Daten gefunden\""},
-        {.name = "erststart-einrichtung", .art = "erststart", .schalter = {"--erststart-einrichtung"},
+         .gewiss = true, .was = "ein erster Start über \"gültige Daten gefunden\""},
+        {.name = "erststart-einrichtung", .art = "erststart", .schalter = {"--erststart-einrichtung"}, .gewiss = true,
          .was = "ein erster Start in einen leeren Ordner durch die Einrichtung"},
         {.name = "zwei-niemand", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-niemand"},
          .aktionen = 100, .was = "das Jahr eines anderen Computers, ein Endesignal bei seiner Frage"},
@@ -1459,9 +1465,9 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "eine Posten- oder Kontozeile, die Buchungen nennen, halbiert, oder abgeschnitten, ohne Sicherung"},
         {.name = "ordner-abgelehnt", .art = "ordner", .steuern = [](Steuerung& s, int) { s.ordner_abgelehnt = true; },
          .was = "ein Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten"},
-        {.name = "nacht-posten", .art = "mitternacht", .nachtfenster = {"posten"},
+        {.name = "nacht-posten", .art = "mitternacht", .nachtfenster = {"posten"}, .gewiss = true,
          .was = "der Haushaltsposteneditor offen über den Jahreswechsel"},
-        {.name = "nacht-posten-zu", .art = "mitternacht", .nachtfenster = {"posten:zu"},
+        {.name = "nacht-posten-zu", .art = "mitternacht", .nachtfenster = {"posten:zu"}, .gewiss = true,
          .was = "der Haushaltsposteneditor offen über den Jahreswechsel, danach unberührt geschlossen"},
     };
     return liste;
@@ -1472,7 +1478,8 @@ void schwerpunkte_ausgeben() {
                 "längsten wartet und den der Start nehmen kann, mit seinen Schaltern nur für diesen Start\n"
                 "und mit den Aktionen, die er braucht (die Zahl vor der Art; --je-start gilt für die anderen);\n"
                 "die anderen gehen nach Gewicht; die erste Runde eines Laufs beginnt je Saat um ein Viertel\n"
-                "der Liste versetzt; ist seine Art ab, ist auch der Schwerpunkt ab):\n");
+                "der Liste versetzt, nach denen, die das Jahr des ersten Starts brauchen; ist seine Art ab,\n"
+                "ist auch der Schwerpunkt ab):\n");
     for (const Schwerpunkt& s : schwerpunkte())
         std::printf("  %-21s %3d %-11s %s\n", s.name, s.aktionen, s.art, s.was);
 }
@@ -1905,7 +1912,10 @@ int main(int argc, char** argv) {
     {
         const int versatz = static_cast<int>(vorgaben.saat % 4) * schwerpunkt_zahl / 4;
         for (int i = 0; i < schwerpunkt_zahl; ++i)
-            schwerpunkt_zuletzt[static_cast<std::size_t>(i)] = (i - versatz + schwerpunkt_zahl) % schwerpunkt_zahl - schwerpunkt_zahl;
+            schwerpunkt_zuletzt[static_cast<std::size_t>(i)] =
+                schwerpunkte()[static_cast<std::size_t>(i)].zuerst
+                    ? -2 * schwerpunkt_zahl
+                    : (i - versatz + schwerpunkt_zahl) % schwerpunkt_zahl - schwerpunkt_zahl;
     }
     int gezogene_starts = 0;
     // A focal variant steers its own start only.
@@ -2503,7 +2513,7 @@ int main(int argc, char** argv) {
                 if (teilweise_gelenkt || (!mitnahme_gelenkt && z(4) == 0)) {
                     wie += QStringLiteral(", über dem nur teilweise gelesenen Arbeitsjahr: ") + teilweise_legen();
                     // A third of them with an end signal while the question before the save stands.
-                    teilweise_niemand = signal_erlaubt && z(3) == 0;
+                    teilweise_niemand = signal_erlaubt && anteil(z, steuerung.umzug_signal, 3);
                 } else if (mitnahme_gelenkt || z(2) == 0) {
                     mitnahme = zufall::mitnahme::legen(arbeitsjahr);
                     wie += QStringLiteral(", daneben ") + mitnahme;

@@ -12,14 +12,15 @@
 # (every kind at its usual weight instead of each mutant's kinds weighted up), JOBS,
 # MUTANTEN_KONTROLLE (the log folder of a control already run on the same seeds and actions).
 # The default mix (MUTANTEN_OHNE_SCHWERPUNKT=1, no ZUFALL_OPTIONEN) is not the weights alone: in a
-# run given no steering, four of five starts drawn take the focal variant that has waited longest
+# run given no steering, three of four starts drawn take the focal variant that has waited longest
 # (a kind with the switches of its own for that start only: another computer's year at midnight,
 # a consented save over a partly read year, the plan window over midnight, a move with a kept
 # copy, the kills at the old year's first write and in a folder change, a day change onto
 # bookings, a first start by each road, ...; kavelo_zufall --help lists them), each with the
-# actions its situation needs (40 to 100, the other starts --je-start's 150), so that a run of
-# 2,000 actions meets about each variant once; each seed's first turn a fourth of the list
-# further on, so that the four runs of a series share it out. A mutant's own options (or any
+# actions its situation needs (60 to 100, the other starts --je-start's 150), so that a run of
+# 2,000 actions meets most variants once; each seed's first turn a fourth of the list further
+# on (the kill at the old year's first write, which needs the first start's year, before it),
+# so that the four runs of a series share it out. A mutant's own options (or any
 # ZUFALL_OPTIONEN) switch the turns off: they mean what they say.
 # tests/zufall/mutanten.sh --liste names the mutants.
 set -u

@@ -1325,7 +1325,7 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
                 "                    geht jeder Jahreswechsel der Art mitternacht durch; NAME:zu schliesst es\n"
                 "                    nach dem Sprung unberührt\n"
-                "  --schwerpunkte P  P %% der gezogenen Starts nehmen einen Schwerpunkt (Vorgabe: 80 in einem Lauf\n"
+                "  --schwerpunkte P  P %% der gezogenen Starts nehmen einen Schwerpunkt (Vorgabe: 75 in einem Lauf\n"
                 "                    ohne weitere Optionen als --saat, --aktionen, --je-start, --takt, sonst 0)\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen, ausser einem Start mit Schwerpunkt):\n");
@@ -1369,7 +1369,10 @@ struct Steuerung {
     bool kaputt_frage = false;
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
     bool erststart_daten = false; // a focal variant's: its first start through "gültige Daten gefunden"
-    int umzug_signal = -1; // a focal variant's: the moves over a year read in part with an end signal at its question, in percent
+    // A focal variant's: the moves over a year read in part with an end signal at their question,
+    // in percent.
+    int umzug_signal = -1;
+    int abbruch_altes_jahr_weg = -1; // a focal variant's: that kill at the start (0) or at midnight (1)
 };
 Steuerung steuerung;
 
@@ -1387,7 +1390,7 @@ struct Schwerpunkt {
     bool gewiss = false; // its steered sub-variant every time, no end signal at a question
     // The actions of its start (the run's rest at most): enough to reach its situation, which
     // the driver awaits past them (a midnight, a change of folder, a kill).
-    int aktionen = 40;
+    int aktionen = 60;
     // First in each run's first turn: its situation needs the year the run's first start made
     // (the household's own texts, which a year from another computer or a new setup lacks).
     bool zuerst = false;
@@ -1419,8 +1422,10 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .steuern = [](Steuerung& s, int) { s.umzug_signal = 67; },
          .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr, in zwei von drei ein "
                 "Endesignal bei seiner Frage"},
-        {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"}, .gewiss = true,
-         .zuerst = true, .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres (in jedem Lauf vorweg)"},
+        {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"},
+         .steuern = [](Steuerung& s, int mal) { s.abbruch_altes_jahr_weg = mal % 2; }, .gewiss = true, .zuerst = true,
+         .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres, im Jahreswechsel am Start (in jedem Lauf "
+                "vorweg), dann an Mitternacht"},
         {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"},
          .was = "SIGKILL in einem Ordnerwechsel oder an Mitternacht nach einem"},
         {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .gewiss = true,
@@ -1474,7 +1479,7 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
 }
 
 void schwerpunkte_ausgeben() {
-    std::printf("\nSchwerpunkte (in der Vorgabemischung nehmen vier von fünf gezogenen Starts den, der am\n"
+    std::printf("\nSchwerpunkte (in der Vorgabemischung nehmen drei von vier gezogenen Starts den, der am\n"
                 "längsten wartet und den der Start nehmen kann, mit seinen Schaltern nur für diesen Start\n"
                 "und mit den Aktionen, die er braucht (die Zahl vor der Art; --je-start gilt für die anderen);\n"
                 "die anderen gehen nach Gewicht; die erste Runde eines Laufs beginnt je Saat um ein Viertel\n"
@@ -1889,10 +1894,11 @@ int main(int argc, char** argv) {
     };
     std::optional<Vermerk> vermerk_offen;
     // The focal variants: in a run given no option beyond seed, actions, actions per start and
-    // pause, four of every five starts drawn take the one waiting longest that the start can
+    // pause, three of every four starts drawn take the one waiting longest that the start can
     // take (--schwerpunkte P: P % of them, 0: none, in any run); the rest go by the weights.
     // Each takes only the actions its situation needs, so that a run of 2,000 actions meets
-    // every variant about once and still has its ordinary starts of the full share.
+    // most variants once and still has its ordinary starts of the full share (each start costs
+    // its time: more of them make the run longer).
     // A run's first turn begins at a fourth of the list per seed, so that four seeds in a row
     // share the list out.
     const int schwerpunkt_anteil = [&] {
@@ -1904,7 +1910,7 @@ int main(int argc, char** argv) {
             else
                 return 0;
         }
-        return 80;
+        return 75;
     }();
     const int schwerpunkt_zahl = static_cast<int>(schwerpunkte().size());
     std::vector<int> schwerpunkt_zuletzt(static_cast<std::size_t>(schwerpunkt_zahl));
@@ -2091,7 +2097,8 @@ int main(int argc, char** argv) {
             const bool ordnerwechsel = !altes_jahr && schalter_an("--abbruch-ordnerwechsel") && z(4) != 0;
             // At midnight over an existing next year's file a fourth of them; a sixth at a change of
             // the data folder (3), or after one at midnight (4).
-            abbruch_weg = altes_jahr ? z(2) : ordnerwechsel ? 3 + z(2) : z(4) == 0 ? 2 : z(3) == 0 ? 3 + z(2) : z(2);
+            const int altes_jahr_weg = altes_jahr_gelenkt ? steuerung.abbruch_altes_jahr_weg : -1;
+            abbruch_weg = altes_jahr ? (altes_jahr_weg >= 0 ? altes_jahr_weg : z(2)) : ordnerwechsel ? 3 + z(2) : z(4) == 0 ? 2 : z(3) == 0 ? 3 + z(2) : z(2);
             abbruch_ordner = kopien + QStringLiteral("abbruch-%1/").arg(starts);
             // Half of them counting every file change, half only the renames onto year files; at a
             // change of folder every one of it, or its end (after its last).

@@ -1419,9 +1419,9 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
         {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"}, .gewiss = true,
          .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
         {.name = "umzug-teilweise", .art = "ordner", .schalter = {"--ordner-teilweise"},
-         .steuern = [](Steuerung& s, int) { s.umzug_signal = 67; },
-         .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr, in zwei von drei ein "
-                "Endesignal bei seiner Frage"},
+         .steuern = [](Steuerung& s, int) { s.umzug_signal = 100; }, .gewiss = true,
+         .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr, ein Endesignal bei "
+                "seiner Frage"},
         {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"},
          .steuern = [](Steuerung& s, int mal) { s.abbruch_altes_jahr_weg = mal % 2; }, .gewiss = true, .zuerst = true,
          .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres, im Jahreswechsel am Start (in jedem Lauf "

@@ -12,16 +12,20 @@
 # (every kind at its usual weight instead of each mutant's kinds weighted up), JOBS,
 # MUTANTEN_KONTROLLE (the log folder of a control already run on the same seeds and actions).
 # The default mix (MUTANTEN_OHNE_SCHWERPUNKT=1, no ZUFALL_OPTIONEN) is not the weights alone: in a
-# run given no steering, two of three starts drawn take the focal variant that has waited longest
+# run given no steering, three of four starts drawn take the focal variant that has waited longest
 # (a kind with the switches of its own for that start only: another computer's year at midnight,
 # a consented save over a partly read year, the plan window over midnight, a move with a kept
 # copy, the kills at the old year's first write and in a folder change, a day change onto
-# bookings, a first start, ...; kavelo_zufall --help lists them), each seed's first turn a fourth
-# of the list further on, so that the four runs of a series share it out. Some take their road
-# every time they are drawn: the day change onto a day with bookings (after the day the year
-# reached, the main window alone, its rows checked right after the date check), the signal over the file written from outside (early in the
-# start, after a booking), the Ctrl+S after "Programmende" (after a booking in the main window). A mutant's own options
-# (or any ZUFALL_OPTIONEN) switch the turns off: they mean what they say.
+# bookings, a first start by each road, ...; kavelo_zufall --help lists them), each with the
+# actions its situation needs (60 to 100, the other starts --je-start's 150), so that a run of
+# 2,000 actions meets most variants once; each seed's first turn a fourth of the list further
+# on (the kill at the old year's first write, which needs the first start's year, before it),
+# so that the four runs of a series share it out. Some take their road every time they are
+# drawn: the day change onto a day with bookings (after the day the year reached, the main
+# window alone, its rows checked right after the date check), the signal over the file written
+# from outside (early in the start, after a booking), the Ctrl+S after "Programmende" (after a
+# booking in the main window). A mutant's own options (or any ZUFALL_OPTIONEN) switch the turns
+# off: they mean what they say.
 # tests/zufall/mutanten.sh --liste names the mutants.
 # Among the focal variants, each bringing its situation every time it is drawn: a later year
 # refused beside the settings' year, a later file without a year, a working year refused without

@@ -1377,7 +1377,7 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    aus: keins; sonst nach Gewicht gezogen, in 7 von 10 Starts); mit einem Namen\n"
                 "                    geht jeder Jahreswechsel der Art mitternacht durch; NAME:zu schliesst es\n"
                 "                    nach dem Sprung unberührt\n"
-                "  --schwerpunkte P  P %% der gezogenen Starts nehmen einen Schwerpunkt (Vorgabe: 67 in einem Lauf\n"
+                "  --schwerpunkte P  P %% der gezogenen Starts nehmen einen Schwerpunkt (Vorgabe: 75 in einem Lauf\n"
                 "                    ohne weitere Optionen als --saat, --aktionen, --je-start, --takt, sonst 0)\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen, ausser einem Start mit Schwerpunkt):\n");
@@ -1425,6 +1425,11 @@ struct Steuerung {
     bool verweis_zeile = false;
     bool kaputt_frage = false;
     int voller_vermerk = -1; // the starts with an end signal under a full settings folder, in percent
+    bool erststart_daten = false; // a focal variant's: its first start through "gültige Daten gefunden"
+    // A focal variant's: the moves over a year read in part with an end signal at their question,
+    // in percent.
+    int umzug_signal = -1;
+    int abbruch_altes_jahr_weg = -1; // a focal variant's: that kill at the start (0) or at midnight (1)
 };
 Steuerung steuerung;
 
@@ -1448,20 +1453,35 @@ struct Schwerpunkt {
     void (*steuern)(Steuerung&, int mal) = nullptr; // mal: the times drawn before
     bool mit_signal = false;                         // needs the kind signal on
     bool gewiss = false; // its steered sub-variant every time, no end signal at a question
+    // The actions of its start (the run's rest at most): enough to reach its situation, which
+    // the driver awaits past them (a midnight, a change of folder, a kill).
+    int aktionen = 60;
+    // First in each run's first turn: its situation needs the year the run's first start made
+    // (the household's own texts, which a year from another computer or a new setup lacks).
+    bool zuerst = false;
     const char* was = "";
 };
+
+// A focal start's share of the actions: its own count, the run's rest at most (the value
+// behind "--aktionen" among the start's arguments).
+void schwerpunkt_aktionen_setzen(std::vector<QByteArray>& args, const Schwerpunkt& s) {
+    const auto wert = std::find(args.begin(), args.end(), QByteArrayLiteral("--aktionen"));
+    if (wert == args.end() || std::next(wert) == args.end()) return;
+    QByteArray& rest = *std::next(wert);
+    rest = QByteArray::number(std::clamp(s.aktionen, 1, std::max(1, rest.toInt())));
+}
 
 // In the order of a run's first turn (the weakest reached by the usual weights first).
 const std::vector<Schwerpunkt>& schwerpunkte() {
     static const std::vector<Schwerpunkt> liste = {
         {.name = "zwei-mitternacht", .art = "spaeter", .schalter = {"--spaeter-fremd", "--spaeter-mitternacht"},
-         .was = "das Jahr eines anderen Computers kommt an Mitternacht"},
+         .aktionen = 100, .was = "das Jahr eines anderen Computers kommt an Mitternacht"},
         {.name = "kaputt-frage", .art = "kaputt",
          .steuern = [](Steuerung& s, int) { s.kaputt_frage = true; s.kaputt_signal = 100; }, .mit_signal = true,
-         .was = "ein nur teilweise gelesenes Jahr, geändert, Strg+S, ein Endesignal bei der Frage vor dem Speichern"},
-        {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"},
+         .aktionen = 80, .was = "ein nur teilweise gelesenes Jahr, geändert, Strg+S, ein Endesignal bei der Frage vor dem Speichern"},
+        {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"}, .gewiss = true,
          .was = "das Planungsfenster offen über den Jahreswechsel"},
-        {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"},
+        {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"}, .gewiss = true,
          .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
         // (Its start ends at the refusal, after a few actions.)
         {.name = "kaputt-abgelehnt", .art = "kaputt",
@@ -1477,32 +1497,41 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "das Arbeitsjahr abgeschnitten oder mit Nullbytes, ohne Sicherung: der Start lehnt es ab und endet"},
         // (The file comes before or after a booking; the next start, which refuses it, does no actions.)
         {.name = "spaeter-abgelehnt", .art = "spaeter", .steuern = [](Steuerung& s, int) { s.spaeter_abgelehnt = true; },
-         .gewiss = true,
+         .gewiss = true, .aktionen = 100,
          .was = "ein späteres Jahr abgeschnitten oder beschädigt, während das Programm läuft: der nächste Start lehnt es "
                 "ab und arbeitet im Jahr der Einstellungen weiter"},
         {.name = "umzug-teilweise", .art = "ordner", .schalter = {"--ordner-teilweise"},
-         .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr"},
+         .steuern = [](Steuerung& s, int) { s.umzug_signal = 100; }, .gewiss = true,
+         .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr, ein Endesignal bei "
+                "seiner Frage"},
         {.name = "abbruch-altes-jahr", .art = "abbruch", .schalter = {"--abbruch-altes-jahr"},
-         .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres"},
+         .steuern = [](Steuerung& s, int mal) { s.abbruch_altes_jahr_weg = mal % 2; }, .gewiss = true, .zuerst = true,
+         .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres, im Jahreswechsel am Start (in jedem Lauf "
+                "vorweg), dann an Mitternacht"},
         {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"},
          .was = "SIGKILL in einem Ordnerwechsel oder an Mitternacht nach einem"},
         {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .nachtfenster = {"aus"},
          .gewiss = true,
          .was = "ein Tageswechsel nach dem Tag, den das Jahr erreichte, auf einen Tag mit Buchungen, das "
                 "Hauptfenster dabei allein, ohne Endesignal; seine Zeilen gleich nach der Datumsprüfung geprüft"},
-        {.name = "erststart", .art = "erststart", .was = "ein erster Start über \"gültige Daten gefunden\""},
-        {.name = "zwei-niemand", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-niemand"},
-         .was = "das Jahr eines anderen Computers, ein Endesignal bei seiner Frage"},
+        {.name = "erststart", .art = "erststart", .steuern = [](Steuerung& s, int) { s.erststart_daten = true; },
+         .gewiss = true, .was = "ein erster Start über \"gültige Daten gefunden\""},
+        {.name = "erststart-einrichtung", .art = "erststart", .schalter = {"--erststart-einrichtung"}, .gewiss = true,
+         .was = "ein erster Start in einen leeren Ordner durch die Einrichtung"},
+        {.name = "zwei-niemand", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-niemand", "--spaeter-mitternacht"},
+         .aktionen = 100,
+         .was = "das Jahr eines anderen Computers kommt an Mitternacht (wo seine Fragen stehen, während das Programm "
+                "läuft), ein Endesignal bei einer Frage"},
         {.name = "sperre", .art = "sperre", .was = "der Jahreswechsel über einem vollen oder schreibgeschützten Ordner"},
         {.name = "signal-aussen", .art = "signal",
-         .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true, .gewiss = true,
+         .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true, .gewiss = true, .aktionen = 80,
          .was = "früh im Start (nach einer Buchung, wo nichts ungespeichert ist) die Jahresdatei von außen "
                 "geändert, Strg+S, ein Endesignal bei der Frage über sie"},
         {.name = "zwei-uhr", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-uhr-zurueck"},
-         .was = "das Jahr eines anderen Computers, die Uhr vor seinem Tag"},
+         .aktionen = 100, .was = "das Jahr eines anderen Computers, die Uhr vor seinem Tag"},
         {.name = "ende-einfuegen", .art = "gewoehnlich",
          .steuern = [](Steuerung& s, int) { s.speichern_nach_ende = true; s.einfuegen_ohne_text = true; },
-         .gewiss = true,
+         .gewiss = true, .aktionen = 80,
          .was = "Einfügen ohne Text; am Ende jedes Mal (nach einer Buchung im Hauptfenster, wo nichts "
                 "ungespeichert ist) Strg+Q, \"Programmende\", Strg+S"},
         {.name = "kaputt-zeile", .art = "kaputt",
@@ -1510,7 +1539,7 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .gewiss = true,
          .was = "eine Zeile des Arbeitsjahres, die in die nächste läuft, ohne Endesignal"},
         {.name = "spaeter-datei", .art = "spaeter", .schalter = {"--spaeter-ganz", "--spaeter-ohne-jahr"},
-         .was = "ein späteres Jahr ganz, leer oder zu kurz, während das Programm läuft"},
+         .aktionen = 100, .was = "ein späteres Jahr ganz, leer oder zu kurz, während das Programm läuft"},
         {.name = "kaputt-verweis", .art = "kaputt",
          .steuern =
              [](Steuerung& s, int) {
@@ -1531,7 +1560,7 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "die vorletzte Buchungszeile des Arbeitsjahres, hinter ihren letzten Feldern abgeschnitten, läuft in die "
                 "letzte, die das Dateiende abschneidet, ohne Endesignal"},
         // (The file comes before or after a booking; the next start does no actions.)
-        {.name = "spaeter-ohne-jahr", .art = "spaeter", .schalter = {"--spaeter-ohne-jahr"}, .gewiss = true,
+        {.name = "spaeter-ohne-jahr", .art = "spaeter", .schalter = {"--spaeter-ohne-jahr"}, .gewiss = true, .aktionen = 100,
          .was = "ein späteres Jahr leer oder zu kurz, während das Programm läuft"},
         // (Its signal comes at a random one of its start's actions, and a random end before it
         // misses it: few actions make it surer.)
@@ -1541,24 +1570,28 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
                  s.signal_aussen = true;
                  s.voller_vermerk = 100;
              },
-         .mit_signal = true, .gewiss = true,
+         .mit_signal = true, .gewiss = true, .aktionen = 80,
          .was = "ein Endesignal über der von außen geänderten Jahresdatei bei vollem Einstellungsordner: der Vermerk "
                 "neben dem Jahr"},
         {.name = "ordner-abgelehnt", .art = "ordner", .steuern = [](Steuerung& s, int) { s.ordner_abgelehnt = true; },
          .was = "ein Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten"},
-        {.name = "nacht-posten", .art = "mitternacht", .nachtfenster = {"posten", "posten:zu"},
-         .was = "der Haushaltsposteneditor offen über den Jahreswechsel (jedes zweite Mal unberührt geschlossen)"},
+        {.name = "nacht-posten", .art = "mitternacht", .nachtfenster = {"posten"}, .gewiss = true,
+         .was = "der Haushaltsposteneditor offen über den Jahreswechsel"},
+        {.name = "nacht-posten-zu", .art = "mitternacht", .nachtfenster = {"posten:zu"}, .gewiss = true,
+         .was = "der Haushaltsposteneditor offen über den Jahreswechsel, danach unberührt geschlossen"},
     };
     return liste;
 }
 
 void schwerpunkte_ausgeben() {
-    std::printf("\nSchwerpunkte (in der Vorgabemischung nehmen zwei von drei gezogenen Starts den, der am\n"
-                "längsten wartet und den der Start nehmen kann, mit seinen Schaltern nur für diesen Start;\n"
+    std::printf("\nSchwerpunkte (in der Vorgabemischung nehmen drei von vier gezogenen Starts den, der am\n"
+                "längsten wartet und den der Start nehmen kann, mit seinen Schaltern nur für diesen Start\n"
+                "und mit den Aktionen, die er braucht (die Zahl vor der Art; --je-start gilt für die anderen);\n"
                 "die anderen gehen nach Gewicht; die erste Runde eines Laufs beginnt je Saat um ein Viertel\n"
-                "der Liste versetzt; ist seine Art ab, ist auch der Schwerpunkt ab):\n");
+                "der Liste versetzt, nach denen, die das Jahr des ersten Starts brauchen; ist seine Art ab,\n"
+                "ist auch der Schwerpunkt ab):\n");
     for (const Schwerpunkt& s : schwerpunkte())
-        std::printf("  %-18s %-11s %s\n", s.name, s.art, s.was);
+        std::printf("  %-21s %3d %-11s %s\n", s.name, s.aktionen, s.art, s.was);
 }
 
 int schaden_ziehen(const std::function<qsizetype(qsizetype)>& z) {
@@ -1971,8 +2004,11 @@ int main(int argc, char** argv) {
     };
     std::optional<Vermerk> vermerk_offen;
     // The focal variants: in a run given no option beyond seed, actions, actions per start and
-    // pause, two of every three starts drawn take the one waiting longest that the start can
+    // pause, three of every four starts drawn take the one waiting longest that the start can
     // take (--schwerpunkte P: P % of them, 0: none, in any run); the rest go by the weights.
+    // Each takes only the actions its situation needs, so that a run of 2,000 actions meets
+    // most variants once and still has its ordinary starts of the full share (each start costs
+    // its time: more of them make the run longer).
     // A run's first turn begins at a fourth of the list per seed, so that four seeds in a row
     // share the list out.
     const int schwerpunkt_anteil = [&] {
@@ -1984,7 +2020,7 @@ int main(int argc, char** argv) {
             else
                 return 0;
         }
-        return 67;
+        return 75;
     }();
     const int schwerpunkt_zahl = static_cast<int>(schwerpunkte().size());
     std::vector<int> schwerpunkt_zuletzt(static_cast<std::size_t>(schwerpunkt_zahl));
@@ -1992,7 +2028,10 @@ int main(int argc, char** argv) {
     {
         const int versatz = static_cast<int>(vorgaben.saat % 4) * schwerpunkt_zahl / 4;
         for (int i = 0; i < schwerpunkt_zahl; ++i)
-            schwerpunkt_zuletzt[static_cast<std::size_t>(i)] = (i - versatz + schwerpunkt_zahl) % schwerpunkt_zahl - schwerpunkt_zahl;
+            schwerpunkt_zuletzt[static_cast<std::size_t>(i)] =
+                schwerpunkte()[static_cast<std::size_t>(i)].zuerst
+                    ? -2 * schwerpunkt_zahl
+                    : (i - versatz + schwerpunkt_zahl) % schwerpunkt_zahl - schwerpunkt_zahl;
     }
     int gezogene_starts = 0;
     // A focal variant steers its own start only.
@@ -2115,6 +2154,7 @@ int main(int argc, char** argv) {
                     if (schwerpunkt->steuern) schwerpunkt->steuern(steuerung, mal);
                     art = QString::fromLatin1(schwerpunkt->art);
                     tag_gewoehnlich = false;
+                    schwerpunkt_aktionen_setzen(args, *schwerpunkt);
                 }
             }
         }
@@ -2153,9 +2193,10 @@ int main(int argc, char** argv) {
         QString abbruch_wie;
         QString abbruch_ordner;
         if (art == QStringLiteral("abbruch") && QFileInfo(arbeitsjahr).isFile()) {
-            // Steered (--abbruch-altes-jahr): most of them killed just after the first write of the
-            // old year itself, in a change that builds the new year.
-            const bool altes_jahr_gelenkt = schalter_an("--abbruch-altes-jahr") && z(4) != 0;
+            // Steered (--abbruch-altes-jahr): most of them (its focal variant: all) killed just after
+            // the first write of the old year itself, in a change that builds the new year.
+            const bool altes_jahr_gelenkt =
+                schalter_an("--abbruch-altes-jahr") && (z(4) != 0 || (schwerpunkt && schwerpunkt->gewiss));
             // Unsteered, two thirds of them where a change's order matters: after the first write of
             // the old year's own file (the old year before the new one), a third of those after any
             // write of it or of the settings.
@@ -2166,7 +2207,8 @@ int main(int argc, char** argv) {
             const bool ordnerwechsel = !altes_jahr && schalter_an("--abbruch-ordnerwechsel") && z(4) != 0;
             // At midnight over an existing next year's file a fourth of them; a sixth at a change of
             // the data folder (3), or after one at midnight (4).
-            abbruch_weg = altes_jahr ? z(2) : ordnerwechsel ? 3 + z(2) : z(4) == 0 ? 2 : z(3) == 0 ? 3 + z(2) : z(2);
+            const int altes_jahr_weg = altes_jahr_gelenkt ? steuerung.abbruch_altes_jahr_weg : -1;
+            abbruch_weg = altes_jahr ? (altes_jahr_weg >= 0 ? altes_jahr_weg : z(2)) : ordnerwechsel ? 3 + z(2) : z(4) == 0 ? 2 : z(3) == 0 ? 3 + z(2) : z(2);
             abbruch_ordner = kopien + QStringLiteral("abbruch-%1/").arg(starts);
             // Half of them counting every file change, half only the renames onto year files; at a
             // change of folder every one of it, or its end (after its last).
@@ -2434,7 +2476,7 @@ int main(int argc, char** argv) {
         }
         // Half of the first starts (steered: all) choose an empty folder and go through the setup,
         // the clock then over a month's end.
-        const bool einrichtung = art == QStringLiteral("erststart") && ordner_ziel.isEmpty() &&
+        const bool einrichtung = art == QStringLiteral("erststart") && ordner_ziel.isEmpty() && !steuerung.erststart_daten &&
                                  (schalter_an("--erststart-einrichtung") || z(2) == 0);
         // (Its settings as they stand before this start.)
         const QByteArray einrichtung_einstellungen = einrichtung ? lies(einstellungsdatei()) : QByteArray();
@@ -2592,7 +2634,7 @@ int main(int argc, char** argv) {
                 if (teilweise_gelenkt || (!mitnahme_gelenkt && z(4) == 0)) {
                     wie += QStringLiteral(", über dem nur teilweise gelesenen Arbeitsjahr: ") + teilweise_legen();
                     // A third of them with an end signal while the question before the save stands.
-                    teilweise_niemand = signal_erlaubt && z(3) == 0;
+                    teilweise_niemand = signal_erlaubt && anteil(z, steuerung.umzug_signal, 3);
                 } else if (mitnahme_gelenkt || z(2) == 0) {
                     mitnahme = zufall::mitnahme::legen(arbeitsjahr);
                     wie += QStringLiteral(", daneben ") + mitnahme;

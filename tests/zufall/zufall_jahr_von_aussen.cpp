@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -106,10 +107,12 @@ QStringList bestandsunterschiede(const KAVELO_daten& alt, const KAVELO_daten& ne
 
 // The old year's standing orders neu lacks or holds otherwise, as the program names them; not
 // those on an account or item neu lacks, which it never takes.
-QStringList auftragsunterschiede(const KAVELO_daten& alt, const KAVELO_daten& neu) {
+// (Leaving out those the run changed itself, where danach says so of the old year's order.)
+QStringList auftragsunterschiede(const KAVELO_daten& alt, const KAVELO_daten& neu,
+                                 const std::function<bool(const index_datum&)>& danach = {}) {
     QStringList liste;
     for (const KAVELO_daten::Auftragsunterschied& u : neu.auftrags_unterschiede(alt)) {
-        if (!u.uebernehmbar()) continue;
+        if (!u.uebernehmbar() || (danach && danach(*u.alt))) continue;
         QString zeile = QStringLiteral("%1 %2 %3").arg(u.alt->e_text.text(), Dienstprogramme::betrag_systemform(u.alt->betraege[0]),
                                                        u.alt->waehrung[0]);
         if (u.hier) zeile += QStringLiteral(" (%1)").arg(allgemeine_text_definitionen::k_txt_auftrag_dort_anders());
@@ -145,6 +148,27 @@ QString auftrag_inhalt(const index_datum& a) {
 // As the question names it.
 QString auftrag_genannt(const index_datum& a) {
     return QStringLiteral("%1 %2 %3").arg(a.e_text.text(), Dienstprogramme::betrag_systemform(a.betraege[0]), a.waehrung[0]);
+}
+
+// The orders a file of auftraege_festhalten holds, and (after a change of year) why the run's own
+// actions may have changed them since (empty: no window that changes them was open).
+struct Festgehalten {
+    QStringList auftraege;
+    QString bearbeitet;
+    bool bekannt = false;
+};
+Festgehalten festgehalten_lesen(const QString& datei) {
+    Festgehalten f;
+    QFile d(datei);
+    if (datei.isEmpty() || !d.open(QIODevice::ReadOnly)) return f;
+    f.bekannt = true;
+    for (const QString& z : QString::fromUtf8(d.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (z.startsWith(QStringLiteral("# ")))
+            f.bearbeitet = z.mid(2);
+        else
+            f.auftraege << z;
+    }
+    return f;
 }
 
 // An order as the question names it, without what follows it in brackets: whether that says it
@@ -275,10 +299,19 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
     }
     // (At midnight the run's own actions come before the change: what they changed or deleted is
     // no longer this side's.)
-    QStringList beim_wechsel;
-    QFile festgehalten(zwei.beim_wechsel);
-    const bool wechsel_bekannt = !zwei.beim_wechsel.isEmpty() && festgehalten.open(QIODevice::ReadOnly);
-    if (wechsel_bekannt) beim_wechsel = QString::fromUtf8(festgehalten.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const Festgehalten wechsel = festgehalten_lesen(zwei.beim_wechsel);
+    const bool wechsel_bekannt = wechsel.bekannt;
+    const QStringList& beim_wechsel = wechsel.auftraege;
+    // (And after the change: what stood in the later year once its questions were answered, where
+    // the run's own actions may have changed or deleted it since, is no longer the merge's.)
+    const Festgehalten nach = festgehalten_lesen(zwei.nach_wechsel);
+    const auto danach_bearbeitet = [&](const QString& inhalt) {
+        if (nach.bearbeitet.isEmpty() || !nach.auftraege.contains(inhalt)) return false;
+        std::printf("ZUFALL-HINWEIS: der Dauerauftrag %s (%s) stand nach dem Jahreswechsel im Jahr %s; danach %s\n",
+                    qPrintable(inhalt.section(QLatin1Char('|'), 0, 0)), qPrintable(inhalt.section(QLatin1Char('|'), 5, 5)),
+                    qPrintable(jahr), qPrintable(nach.bearbeitet));
+        return true;
+    };
     if (hier_auftraege_jahr) {
         for (const auto& h : hier_auftraege_jahr->dauerauftraegen) {
             if (!h || !auftrag_des_laufs(h->e_text.text())) continue;
@@ -291,7 +324,7 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
             }
             const auto w = auftrag_wort.find(auftrag_genannt(*h));
             if (w == auftrag_wort.end()) {
-                if (!im_jahr.count(inhalt))
+                if (!im_jahr.count(inhalt) && !danach_bearbeitet(inhalt))
                     falsch << QStringLiteral("ZWEI-AUFTRAG: der Dauerauftrag %1 dieses Computers fehlt im Jahr %2, ohne dass "
                                              "eine Frage ihn nannte")
                                   .arg(auftrag_genannt(*h), jahr);
@@ -321,7 +354,7 @@ void zwei_pruefen(const QList<Gesehen>& gesehen, const Zwei& zwei, const KAVELO_
     for (const auto& [inhalt, anzahl] : erwartet) {
         if (!auftrag_des_laufs(inhalt.section(QLatin1Char('|'), 0, 0))) continue;
         const int da = im_jahr.count(inhalt) ? im_jahr[inhalt] : 0;
-        if (da != 1)
+        if (da != 1 && !(da == 0 && danach_bearbeitet(inhalt)))
             falsch << QStringLiteral("ZWEI-AUFTRAG: der Dauerauftrag %1 (%2) ist %3 im Jahr %4, obwohl niemand ihn "
                                      "aufzugeben wählte")
                           .arg(inhalt.section(QLatin1Char('|'), 0, 0), inhalt.section(QLatin1Char('|'), 5, 5))
@@ -625,7 +658,21 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
         abgleichen(bestand, bestandsunterschiede(*alt, *neu), QStringLiteral("der Unterschied der Bestände"),
                    T::k_txt_vortrag_uebertragen(), T::k_txt_vortrag_nicht_uebertragen());
         // (Orders not taken may leave the old year's file with its next write as the previous year.)
-        abgleichen(auftraege, auftragsunterschiede(*alt, *neu), QStringLiteral("der Dauerauftrag"),
+        // (After a change at midnight whose later year a window that changes orders met: an order
+        // of the old year the change did not meet so, or that stood so in the later year after it,
+        // the run's own actions changed.)
+        const Festgehalten beim = zwei ? festgehalten_lesen(zwei->beim_wechsel) : Festgehalten{};
+        const Festgehalten nach = zwei ? festgehalten_lesen(zwei->nach_wechsel) : Festgehalten{};
+        const auto danach = [&](const index_datum& a) {
+            const QString inhalt = auftrag_inhalt(a);
+            if (nach.bearbeitet.isEmpty() || !(nach.auftraege.contains(inhalt) || (beim.bekannt && !beim.auftraege.contains(inhalt))))
+                return false;
+            std::printf("ZUFALL-HINWEIS: der Unterschied des Dauerauftrags %s zwischen den Jahren %d und %d kam nach dem "
+                        "Jahreswechsel; danach %s\n",
+                        qPrintable(auftrag_genannt(a)), spaeteres - 1, spaeteres, qPrintable(nach.bearbeitet));
+            return true;
+        };
+        abgleichen(auftraege, auftragsunterschiede(*alt, *neu, danach), QStringLiteral("der Dauerauftrag"),
                    T::k_txt_auftraege_uebernehmen(), QString());
         std::printf("ZUFALL-HINWEIS: die Datei des anderen Computers: %lld ihrer Buchungen im Arbeitsjahr, %lld Meldungen über "
                     "Bestände, %lld über Daueraufträge\n",
@@ -672,6 +719,11 @@ void auftraege_festhalten(const KAVELO_daten& jahr, const QString& datei) {
 
 void auftraege_festhalten(const QString& jahresdatei, const QString& datei) {
     if (const auto jahr = kopie_laden(jahresdatei, QFileInfo(jahresdatei).fileName())) auftraege_festhalten(*jahr, datei);
+}
+
+void nach_dem_wechsel_bearbeitet(const QString& datei, const QString& warum) {
+    QFile f(datei);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write("# " + warum.toUtf8() + '\n');
 }
 
 QStringList behaltene(const QString& datenordner) {

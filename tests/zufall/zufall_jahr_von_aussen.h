@@ -84,6 +84,10 @@ struct Zwei {
     // At midnight: the old year's orders as the change of year met them, after the run's own
     // actions of that start (written by auftraege_festhalten; empty or missing: not known).
     QString beim_wechsel;
+    // And the later year's orders once the questions of that change were answered, before the run's
+    // own actions in it, with a line "# why" where a window that changes orders was open since
+    // (auftraege_festhalten, nach_dem_wechsel_bearbeitet; missing: not known).
+    QString nach_wechsel;
     // The check follows a start whose question nobody answered: what it named is asked again now
     // or in the year.
     bool nachfrage = false;
@@ -93,6 +97,9 @@ struct Zwei {
 void auftraege_festhalten(const KAVELO_daten& jahr, const QString& datei);
 // The same for the year in a file, loaded apart.
 void auftraege_festhalten(const QString& jahresdatei, const QString& datei);
+// Adds to a file of auftraege_festhalten, written after a change of year, why the run's own
+// actions may have changed or deleted orders since (the window open that changes them).
+void nach_dem_wechsel_bearbeitet(const QString& datei, const QString& warum);
 
 // The copies a save for nobody keeps beside the year files of the folder (a partly read year, one
 // changed from outside, the run's work beside a year that stays), sorted.

@@ -998,6 +998,28 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                     !QFileInfo::exists(beim_wechsel))
                     zufall::von_aussen::auftraege_festhalten(*jahre[1], beim_wechsel);
             });
+        // (And the later year's orders once its questions are answered, then the first window that
+        // may change them.)
+        if (const QString nach = text(argc, argv, "--auftraege-nach-wechsel"); !nach.isEmpty()) {
+            const int jahr_danach = text(argc, argv, "--auftraege-nach-wechsel-jahr").toInt();
+            zufall::bei_jedem_schritt = [&treiber, nach, jahr_danach, vorher = std::move(zufall::bei_jedem_schritt),
+                                         festgehalten = false, bearbeitet = false]() mutable {
+                if (vorher) vorher();
+                const auto& jahre = Felder_dim::haushalts_daten;
+                if (!festgehalten) {
+                    if (!treiber.mitternacht_geprueft() || jahre.empty() || !jahre[0] || jahre[0]->gueltiges_jahr != jahr_danach ||
+                        QApplication::activeModalWidget())
+                        return;
+                    zufall::von_aussen::auftraege_festhalten(*jahre[0], nach);
+                    festgehalten = true;
+                }
+                if (bearbeitet) return;
+                if (const QString warum = treiber.auftragsfenster_offen(); !warum.isEmpty()) {
+                    zufall::von_aussen::nach_dem_wechsel_bearbeitet(nach, warum);
+                    bearbeitet = true;
+                }
+            };
+        }
         // The kind "ordner" over a working year read in part: its files before and after the move.
         zufall::mitnahme::Teilweise teilweise;
         const auto ordner_teilweise = paare(argc, argv, "--ordner-teilweise");
@@ -1977,6 +1999,7 @@ int main(int argc, char** argv) {
         bool nachfrage = false;
         QString hier_vorher{}; // this side's old year before the start that met it at midnight
         QString beim_wechsel{}; // and its orders as that midnight's change met them
+        QString nach_wechsel{}; // and the later year's orders after that change's questions
         QString hier{};        // and before the start that met it otherwise
     };
     std::optional<Spaeter> spaeter_offen;
@@ -2427,6 +2450,11 @@ int main(int argc, char** argv) {
                 spaeter_offen->beim_wechsel = kopien + QStringLiteral("%1-hier-auftraege-beim-wechsel.txt").arg(starts);
                 arg(QStringLiteral("--auftraege-beim-wechsel"));
                 arg(spaeter_offen->beim_wechsel);
+                spaeter_offen->nach_wechsel = kopien + QStringLiteral("%1-auftraege-nach-wechsel.txt").arg(starts);
+                arg(QStringLiteral("--auftraege-nach-wechsel"));
+                arg(spaeter_offen->nach_wechsel);
+                arg(QStringLiteral("--auftraege-nach-wechsel-jahr"));
+                arg(QString::number(w + 1));
                 if (spaeter_offen->niemand) {
                     arg(QStringLiteral("--signal-bei-uebernahme"));
                     was += QStringLiteral(", Signal bei der Frage über beide Jahre");
@@ -3119,6 +3147,7 @@ int main(int argc, char** argv) {
                 .hier_ende = hier_ende,
                 .auftraege = spaeter_pruefen->hier_vorher.isEmpty() ? spaeter_pruefen->hier : spaeter_pruefen->hier_vorher,
                 .beim_wechsel = spaeter_pruefen->beim_wechsel,
+                .nach_wechsel = spaeter_pruefen->nach_wechsel,
                 .nachfrage = spaeter_pruefen->nachfrage};
             bool niemand = false;
             if (zufall::von_aussen::pruefen(spaeter_pruefen->meldungen, spaeter_pruefen->art, spaeter_pruefen->datei,

@@ -2079,6 +2079,15 @@ QString Treiber::bearbeitung_offen() {
     return QString();
 }
 
+// The same for the orders themselves: also their list, whose context menu deletes one.
+QString Treiber::auftragsfenster_offen() {
+    if (QString warum = bearbeitung_offen(); !warum.isEmpty()) return warum;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w && w->isVisible() && QString::fromLatin1(typeid(*w).name()).contains(QStringLiteral("dauerauftrags_auflistung")))
+            return QStringLiteral("#%1 offen: %2, das Daueraufträge löscht").arg(aktionen_.load()).arg(fenster_name(w).trimmed());
+    return QString();
+}
+
 // Each followed order in each year loaded whole: every booking of its text with the typed amount,
 // sign and currency on a date of its steps from the typed first date, none twice; the order the
 // working year holds (where it holds one, unchanged) at a date of its steps, each date of them in

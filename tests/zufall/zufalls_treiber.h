@@ -175,6 +175,10 @@ public:
     // The year files and the bookings they held at their last save that the run saw.
     const std::map<QString, QStringList>& gespeichert() const { return gespeichert_; }
     int speicherungen() const { return speicherungen_; }
+    // Why a window that changes or deletes stored standing orders is open (empty: none is).
+    QString auftragsfenster_offen();
+    // The date check after the clock's jump to midnight is done (with the questions of a change of year).
+    bool mitternacht_geprueft() const { return mitternacht_phase_ >= 3; }
     // The kinds of action this start did, by name.
     const std::map<QString, int>& arten() const { return arten_; }
     // A household window was shown over a year (the start did not end before it).

@@ -162,6 +162,8 @@ struct Treiber::Nachtfenster {
     QString getippt;
     QString titel;
     int getippt_jahr = 0;
+    QPointer<QLineEdit> getippt_feld;
+    QString getippt_vorher;
     int hinweis_warten = -1;
     bool hinweis_gesehen = false;
     int tipp_versuche = 0;
@@ -476,8 +478,20 @@ bool Treiber::nachtfenster_tippen() {
     n.getippt = e->objectName().isEmpty() ? QStringLiteral("(ohne Namen)") : e->objectName();
     n.titel = n.fenster->windowTitle();
     n.getippt_jahr = Felder_dim::arbeitsjahr() ? Felder_dim::arbeitsjahr()->gueltiges_jahr : 0;
+    n.getippt_feld = feld;
+    n.getippt_vorher = vorher;
     ++arten_[QStringLiteral("nachtfenster_getippt")];
     return true;
+}
+
+// At the jump: a text typed before it and undone since (Ctrl+Z, its field gone with another
+// choice in the window) is no input the change drops.
+void Treiber::nachtfenster_beim_sprung() {
+    if (!nachtfenster_ || nachtfenster_->getippt.isEmpty()) return;
+    Nachtfenster& n = *nachtfenster_;
+    if (n.getippt_feld && n.getippt_feld->text() != n.getippt_vorher) return;
+    protokoll(QStringLiteral("-- der Text im Feld %1 steht beim Sprung nicht mehr: kein Hinweis erwartet").arg(n.getippt));
+    n.getippt.clear();
 }
 
 // A notice of the change that names the window typed into.

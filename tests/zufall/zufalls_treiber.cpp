@@ -3835,6 +3835,7 @@ bool Treiber::mitternacht_handeln() {
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_)
         if (const int warten = nachtfenster_vor_dem_sprung()) return warten == 1;
     if (mitternacht_phase_ == 1 && aktionen_ >= mitternacht_bei_) {
+        nachtfenster_beim_sprung();
         mitternacht_phase_ = 2;
         mitternacht_ms_ = jetzt;
         ablehnung_gemeldet_ = false;

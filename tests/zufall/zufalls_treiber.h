@@ -424,6 +424,7 @@ private:
     // before the jump 0 (it comes now), 1 (it waits, the step taken), 2 (it waits, the step is the
     // random actions'); after it true while it takes the step.
     struct Nachtfenster;
+    void nachtfenster_beim_sprung();
     std::shared_ptr<Nachtfenster> nachtfenster_;
     int nachtfenster_vor_dem_sprung();
     bool nachtfenster_danach();

@@ -5,12 +5,14 @@
 // by the program's own year change (which books the December rent), does one thing of its own
 // there and books 12,34; its 2027 then meets computer A's 2026 on one of three roads: at A's
 // start, at A's midnight change (the file comes in while A runs) and at A's change of data folder
-// to the folder holding it. A did something of its own in 2026 or its clock is behind, and
+// to the folder holding it; or A's start takes it and A then moves its data folder into an empty
+// one (Ctrl+, › "Datenverzeichnis"). A did something of its own in 2026 or its clock is behind, and
 // answers the merge's questions with either button or not at all (an end signal while the
 // question stands, then the next start). After each row a start in the folder the settings name
 // checks: every standing order either side made and nobody chose to drop is in the working year
 // once with its own next date, Giro's balance equals the sum of the bookings both sides hold, the
-// December rent was booked once, and no year file's day moved back.
+// December rent was booked once, no year file's day moved back, and the settings A left name 2027
+// (and the folder A moved to) once every question was answered.
 // Exit code 0: every check held; 1: a check failed; 2: a program did not start or end.
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -78,7 +80,7 @@ void pruefen(bool gut, const QString& was)
 }
 
 // The roads on which B's 2027 meets A's 2026.
-enum class Weg { Start, Mitternacht, Ordner };
+enum class Weg { Start, Mitternacht, Ordner, Umzug };
 // What one side did: A in its 2026, B in its 2027, or A's clock behind B's day.
 enum class Tat {
     Nichts,
@@ -100,7 +102,7 @@ struct Zeile {
     Antwort antwort;
 };
 
-const std::map<Weg, const char*> k_wege = {{Weg::Start, "start"}, {Weg::Mitternacht, "mitternacht"}, {Weg::Ordner, "ordner"}};
+const std::map<Weg, const char*> k_wege = {{Weg::Start, "start"}, {Weg::Mitternacht, "mitternacht"}, {Weg::Ordner, "ordner"}, {Weg::Umzug, "umzug"}};
 const std::map<Tat, const char*> k_taten = {
     {Tat::Nichts, "nichts"},
     {Tat::Zeitschrift_bei_a, "zeitschrift-bei-a"},
@@ -156,6 +158,10 @@ QString heim(const QString& wurzel, char computer) { return wurzel + QStringLite
 // The folder the settings name; A's own folder for the road of the folder change.
 QString daten(const QString& h) { return h + QStringLiteral("/Daten/"); }
 QString eigen(const QString& h) { return h + QStringLiteral("/Eigen/"); }
+// The empty folder A moves into on the road of the move.
+QString neu(const QString& h) { return h + QStringLiteral("/Neu/"); }
+// The folder A's household stands in after its run.
+QString endordner(Weg weg, const QString& h) { return weg == Weg::Umzug ? neu(h) : daten(h); }
 QString jahresdatei(const QString& ordner, int jahr) { return ordner + QStringLiteral("KAVELO%1.kvd").arg(jahr); }
 
 // ---- The runs of the program ---------------------------------------------------------------
@@ -312,6 +318,7 @@ QString uhr_von_a(const Zeile& z)
 {
     switch (z.weg) {
     case Weg::Start:
+    case Weg::Umzug:
         return z.tat == Tat::Uhr_bei_a_zurueck ? QStringLiteral("20270102") : tag(k_b_tag);
     case Weg::Mitternacht:
         return QStringLiteral("20261231");
@@ -336,6 +343,16 @@ int computer_a(int argc, char** argv, const Zeile& z, const QString& b_2027, con
         sobald([] { return hauptfenster() != nullptr; }, [z, b_2027, ziel, zum_ende] {
             if (z.weg == Weg::Start) {
                 zum_ende();
+                return;
+            }
+            if (z.weg == Weg::Umzug) {
+                // The start took 2027 and its questions are answered: the folder moves, then Ctrl+Q.
+                sobald([] { return arbeitsjahr() && arbeitsjahr()->gueltiges_jahr == 2027; }, [ziel, zum_ende] {
+                    const QString gewaehlt =
+                        echter_lauf::ordner_waehlen_und_nehmen(*echter_lauf::einstellungen_oeffnen(hauptfenster()));
+                    pruefen(gewaehlt == ziel, QStringLiteral("der Ordner ist nicht gewählt"));
+                    sobald([] { return Einstellungen::offen() == nullptr; }, zum_ende);
+                });
                 return;
             }
             pruefen(arbeitsjahr()->gueltiges_jahr == 2026, QStringLiteral("A arbeitet vor dem Treffen in %1").arg(arbeitsjahr()->gueltiges_jahr));
@@ -462,6 +479,16 @@ int tag_der_datei(const QByteArray& datei)
 {
     const auto g = zeilen(datei, "G");
     return g.isEmpty() ? 0 : g.front().value(1).toInt(nullptr, 16);
+}
+
+// The lines of a settings file that begin with anfang, for a message.
+QByteArray zeilen_mit(const QByteArray& datei, const QByteArray& anfang)
+{
+    QByteArrayList gefunden;
+    for (const QByteArray& z : datei.split('\r'))
+        if (z.trimmed().startsWith(anfang))
+            gefunden << z.trimmed();
+    return gefunden.join(' ');
 }
 
 int buchungen_mit(const QByteArray& datei, const QByteArray& text)
@@ -612,6 +639,9 @@ int main(int argc, char** argv)
             for (Antwort antwort_a : {Antwort::Ok, Antwort::Abbruch, Antwort::Niemand}) {
                 if (!mit_frage(tat) && antwort_a != Antwort::Ok)
                     continue;
+                // An end signal at the start's question ends A before any move.
+                if (weg == Weg::Umzug && antwort_a == Antwort::Niemand)
+                    continue;
                 const QStringList zeile{QLatin1String(k_wege.at(weg)), QLatin1String(k_taten.at(tat)),
                                         QLatin1String(k_antworten.at(antwort_a))};
                 const QString name = zeile.join(u' ');
@@ -630,16 +660,26 @@ int main(int argc, char** argv)
                     schreiben(jahresdatei(eigen(a), 2026), a_2026);
                 if (weg != Weg::Mitternacht)
                     schreiben(jahresdatei(daten(a), 2027), b_2027);
+                if (weg == Weg::Umzug)
+                    QDir().mkpath(neu(a));
                 schreiben(a + QLatin1Char('/') + haus.einstellungen_relativ,
                           einstellungen_fuer(haus, vorlage, weg == Weg::Ordner ? eigen(a) : daten(a)));
 
                 QStringList argumente{QStringLiteral("--a")};
-                argumente << zeile << b_vorrat << daten(a);
+                argumente << zeile << b_vorrat << (weg == Weg::Umzug ? neu(a) : daten(a));
                 const Kind lauf = kind_starten(argv[0], a, argumente);
                 const bool niemand = antwort_a == Antwort::Niemand && mit_frage(tat);
                 pruefen(niemand || lauf.status == 0, name + QStringLiteral(": As Lauf endet mit %1").arg(lauf.status));
                 pruefen(gefragt(lauf) == (mit_frage(tat) ? 1 : 0) || (niemand && gefragt(lauf) >= 1),
                         name + QStringLiteral(": As Lauf fragt %1-mal").arg(gefragt(lauf)));
+                // Every question answered: the settings name the working year and the folder it stands in.
+                if (!niemand) {
+                    const QByteArray einstellungen = lies(a + QLatin1Char('/') + haus.einstellungen_relativ);
+                    pruefen(einstellungen.contains("JAHR:2027") && einstellungen.contains(("PFAD:" + endordner(weg, a)).toUtf8()),
+                            name + QStringLiteral(": die Einstellungen nennen %1, %2")
+                                       .arg(QString::fromLatin1(zeilen_mit(einstellungen, "JAHR:")),
+                                            QString::fromLatin1(zeilen_mit(einstellungen, "PFAD:"))));
+                }
 
                 const Kind pruefung = kind_starten(argv[0], a, QStringList{QStringLiteral("--pruefen")} << zeile);
                 pruefen(pruefung.status == 0, name + QStringLiteral(": der Prüfstart endet mit %1").arg(pruefung.status));
@@ -651,7 +691,8 @@ int main(int argc, char** argv)
                                                                                   anders ? QStringLiteral("da") : QStringLiteral("nicht da")));
 
                 // The files of the folder: the December rent booked once in 2026, no day moved back.
-                const QByteArray ende_2026 = lies(jahresdatei(daten(a), 2026)), ende_2027 = lies(jahresdatei(daten(a), 2027));
+                const QByteArray ende_2026 = lies(jahresdatei(endordner(weg, a), 2026)),
+                                 ende_2027 = lies(jahresdatei(endordner(weg, a), 2027));
                 int miete_dezember = 0;
                 for (const auto& f : zeilen(ende_2026, "B"))
                     miete_dezember += f.join('\t').contains(k_rente) && f.join('\t').contains("20261228");

@@ -23,6 +23,7 @@
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/program/arbeitsjahr_wechsel.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/program/einstellungsjahr.h"
 #include "core/settings/daten_wandlung_grunddaten.h"
 #include "core/settings/dienstprogramme_auto_speichern.h"
 #include "core/settings/einstellungen_datei.h"
@@ -528,6 +529,9 @@ bool jahre_umziehen(const QString& ordner) {
             return fehlgeschlagen(QString::fromUtf8(e.what()));
         }
     }
+    // Every year stands in its file: a hold of the settings at the year before whose questions
+    // were answered ends here, so the settings written with the new folder name the working year.
+    Einstellungsjahr::gespeichert();
     // What went over is said, and that the old folder keeps its copies as they were.
     if (anderer_ordner)
         meldungen::meldung(App_texte::k_txt_ordner_umgezogen().arg(ordner, geschrieben.join(QStringLiteral(", "))),

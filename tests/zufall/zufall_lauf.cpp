@@ -2298,12 +2298,15 @@ int main(int argc, char** argv) {
             // (--spaeter-fremd: 3 of 4 made by another computer, each with a booking of its own in
             // the old year, at any of the three times.)
             const bool fremd_gelenkt = schalter_an("--spaeter-fremd");
+            // (A focal variant of another computer's year brings it every time, with its steering.)
+            const bool zwei_sicher = schwerpunkt && std::any_of(schwerpunkt->schalter.begin(), schwerpunkt->schalter.end(),
+                                                                [](const char* s) { return std::strcmp(s, "--spaeter-fremd") == 0; });
             // (A focal variant's file every time: steered by spaeter_abgelehnt, one of a year that
             // the next start refuses.)
             const bool abgelehnt = steuerung.spaeter_abgelehnt;
             const bool gelenkt = (ganz || ohne || abgelehnt) && ((schwerpunkt && schwerpunkt->gewiss) || z(4) != 0);
             // A fifth of them made by another computer's year change from the same old year.
-            const bool fremd = fremd_gelenkt ? z(4) != 0 : !gelenkt && z(5) == 0;
+            const bool fremd = fremd_gelenkt ? z(4) != 0 || zwei_sicher : !gelenkt && z(5) == 0;
             auto datei_art = fremd                        ? VA::Datei::Fremd
                              : !gelenkt                   ? static_cast<VA::Datei>(z(VA::k_dateiarten))
                              : abgelehnt                  ? (z(2) == 0 ? VA::Datei::Abgeschnitten : VA::Datei::Beschaedigt)
@@ -2311,7 +2314,7 @@ int main(int argc, char** argv) {
                              : z(2) == 0                    ? VA::Datei::Leer
                                                             : VA::Datei::Kurz;
             // (--spaeter-mitternacht: 3 of 4 at midnight.)
-            spaeter_wann = gelenkt ? z(2) : schalter_an("--spaeter-mitternacht") && z(4) != 0 ? 2 : z(3);
+            spaeter_wann = gelenkt ? z(2) : schalter_an("--spaeter-mitternacht") && (z(4) != 0 || zwei_sicher) ? 2 : z(3);
             const QString neu = QFileInfo(jahresdatei(daten, w + 1)).absoluteFilePath();
             QTemporaryDir abseits;
             QStringList buchungen;
@@ -2439,7 +2442,7 @@ int main(int argc, char** argv) {
                 spaeter_offen->uhr = zwei_uhr;
                 // An end signal while the question over the two years stands in a fourth of them
                 // (steered by --zwei-niemand: 3 of 4), where the questions come.
-                spaeter_offen->niemand = schalter_an("--zwei-niemand") ? z(4) != 0 : z(4) == 0;
+                spaeter_offen->niemand = schalter_an("--zwei-niemand") ? z(4) != 0 || zwei_sicher : z(4) == 0;
             }
             // The change at midnight takes the other computer's year: its questions are checked too.
             if (datei_art == VA::Datei::Fremd && spaeter_wann == 2) {

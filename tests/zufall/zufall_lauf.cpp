@@ -820,8 +820,14 @@ int dateien_pruefen(const QString& heim, const std::map<QString, QStringList>& g
         if (g == erwartet.end()) continue;
         QStringList in_datei = zufall::buchungs_schluessel(jahr);
         QStringList verloren;
+        // (A booking the run took back is no loss where the file lacks it.)
+        const QStringList zurueckgenommen = [&] {
+            QFile datei(zufall::zurueckgenommen_pfad(heim));
+            return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                                   : QStringList();
+        }();
         for (const QString& b : g->second)
-            if (!in_datei.removeOne(b)) verloren << b;
+            if (!in_datei.removeOne(b) && !zurueckgenommen.contains(b)) verloren << b;
         std::printf("ZUFALL-DATEI: %s: %lld Buchungen gespeichert gesehen, %lld fehlen, %lld weitere\n",
                     qPrintable(QFileInfo(pfad).fileName()), static_cast<long long>(g->second.size()),
                     static_cast<long long>(verloren.size()), static_cast<long long>(in_datei.size()));

@@ -911,6 +911,7 @@ bool Treiber::buchung_zuruecknehmen(Haushalts_window* h) {
     // The entry panel takes a booking only while no other entry window holds the data.
     const int weg = h->eingabe_oeffnen_schliessen->isHidden() || getippt_.gebucht_ms != 0 ? 0 : zufall(3);
     if (weg == 0) {
+        zuruecknahme_vermerken(*b);
         protokoll(QStringLiteral("#%1 %2Kontextmenü der Zeile \"%3\": Löschen (%4)")
                       .arg(aktionen_.load())
                       .arg(fenster_name(h), zeile->text(0), alt));
@@ -967,6 +968,7 @@ void Treiber::loeschung_zaehlen(const index_datum& b) {
 // A form's "Löschen" over the booking it holds.
 void Treiber::loeschen_klicken(QPushButton* knopf, const index_datum& b) {
     if (!knopf->isVisible() || !knopf->isEnabled()) return;
+    zuruecknahme_vermerken(b);
     protokoll(QStringLiteral("#%1 %2Löschen").arg(aktionen_.load()).arg(fenster_name(knopf)));
     klick(knopf, knopf->rect().center());
     loeschung_zaehlen(b);
@@ -1032,7 +1034,15 @@ bool Treiber::im_aenderungsfenster(edit_auswahl* w) {
     return true;
 }
 
+// A booking about to be taken back, noted at once beside the run's state (a kill right after
+// the save that drops it must not count it as lost).
+void Treiber::zuruecknahme_vermerken(const index_datum& b) {
+    QFile datei(zurueckgenommen_pfad(QString::fromLocal8Bit(qgetenv("HOME"))));
+    if (datei.open(QIODevice::Append)) datei.write((buchungs_schluessel_von(b) + QLatin1Char('\n')).toUtf8());
+}
+
 void Treiber::aenderung_getippt(QLineEdit* betragsfeld, const index_datum& b) {
+    zuruecknahme_vermerken(b);
     const QDate war(b.datum / 10000, b.datum / 100 % 100, b.datum % 100);
     const QDate tag = zufall(3) == 0 ? QDate(war.year(), war.month(), 1 + zufall(28)) : war;
     ++getippte_buchungen_;

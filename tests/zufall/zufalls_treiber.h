@@ -118,6 +118,9 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr);
 // A text as the year file holds it once the program writes it (control characters as spaces).
 QString wie_in_der_datei(QString text);
 QString buchungs_schluessel_von(const index_datum& b);
+// The file beside the run's state that names, one key a line, each booking the run's starts took
+// back (deleted or changed), written before the click.
+inline QString zurueckgenommen_pfad(const QString& heim) { return heim + QStringLiteral("/zufall-zurueckgenommen.txt"); }
 // Each item's year, month and sub-item sums of the year (and the totals of expenses and income)
 // against what its bookings add up to (the program's replay in a copy): the figures that differ by
 // a cent or more, by name, with the stored and the replayed value.
@@ -385,6 +388,7 @@ private:
     // getippt_ as typed into betragsfeld; expected (gebucht_ms) once its fields hold them.
     void aenderung_getippt(QLineEdit* betragsfeld, const index_datum& b);
     void loeschung_zaehlen(const index_datum& b);
+    void zuruecknahme_vermerken(const index_datum& b);
     void loeschen_klicken(QPushButton* knopf, const index_datum& b);
     // A booking of today typed into the main window's entry panel (opened first), so that the
     // year holds a change to save (the main window brought to the front first); false without

@@ -2732,11 +2732,9 @@ void Treiber::signal_senden() {
     static const int signale[] = {SIGTERM, SIGHUP, SIGINT};
     signal_ = signale[zufall(3)];
     signal_phase_ = 2;
-    // While the program still starts (also in the first start's settings) it ends without a save.
-    const QWidget* vorne = QApplication::activeModalWidget();
-    if (Felder_dim::programm_start || start_window::offen() ||
-        (Felder_dim::neuer_start && vorne && vorne->inherits("Einstellungen")))
-        signal_im_start_ = true;
+    // While the program still starts (also in the first start's settings and its setup, until
+    // "Fertig mit Einrichten") it ends without a save.
+    if (Felder_dim::programm_start || start_window::offen() || Felder_dim::neuer_start) signal_im_start_ = true;
     signal_ms_ = jetzt_ms();
     meldung_nach_signal_ = false;
     frage_nach_meldung_ = false;

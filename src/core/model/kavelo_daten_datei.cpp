@@ -304,7 +304,16 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
         u.behalten = startvermerk::Art::Teilweise;
         u.vermerken = niemand;
     }
+    // Rebuilt from the bookings as they stand after the answer: one taken while the question
+    // stood (its box runs the event loop) is written with the others and counts as they do.
     if (summen_neu) {
+        try {
+            nachgerechnet = summen_nachrechnung::kopie(*this);
+        } catch (const std::exception&) {
+            nachgerechnet.reset();
+        }
+    }
+    if (nachgerechnet && summen_neu) {
         summen_nachrechnung::angleichen(*nachgerechnet, *this, summen_nachrechnung::Teil::alles, true);
         initiere_fenster_neu();
     }

@@ -2128,6 +2128,73 @@ TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearMakesItsSumsFromTheBookingsItWr
     programm_weg::weg();
 }
 
+// The question before the save stands as a box whose event loop runs: a booking taken with OK
+// just before Ctrl+S lands while it stands. The sums the save makes anew count it as well.
+struct Buchung_bei_teilweise_frage final : meldungen::Dienst {
+    Meldungen_fake& innen;
+    std::function<bool()> gebucht;
+    bool gelandet = false;
+    Buchung_bei_teilweise_frage(Meldungen_fake& f, std::function<bool()> g) : innen(f), gebucht(std::move(g))
+    {
+        meldungen::installieren(this);
+    }
+    ~Buchung_bei_teilweise_frage() override { meldungen::installieren(&innen); }
+    meldungen::Antwort zeige(const meldungen::Dialog& d) override
+    {
+        if (d.knopf_ok == KAVELO_daten_texte::k_txt_speichern() && d.knopf_alternativ.isEmpty())
+            gelandet = QTest::qWaitFor(gebucht, 5000);
+        return innen.zeige(d);
+    }
+    QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
+    QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
+    void beep() override { innen.beep(); }
+};
+
+TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearCountsTheBookingTakenWhileItsQuestionStands)
+{
+    gebucht = true;
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+    ASSERT_NE(b, zeilen.end());
+    *b = b->left(b->size() / 2);
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    starten_mit_fenster();
+    ASSERT_FALSE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty());
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(menue_leiste::nach_vorne(w));
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    tasten::tippen(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+    tasten::tippen(w->Texteingabe, QStringLiteral("Eis"));
+    tasten::tippen(w->Betragseingabe, QStringLiteral("5,00"));
+    w->haushaltstyp->setCurrentIndex(1);
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    Buchung_bei_teilweise_frage frage(meldungen, [this] { return buchungen_mit(QStringLiteral("Eis")) == 1; });
+    QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+    // Ctrl+S before the booking's turn in the event loop.
+    ASSERT_EQ(buchungen_mit(QStringLiteral("Eis")), 0);
+    QTest::keyClick(w->haus_ListBox, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(frage.gelandet);
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+    starten_mit_fenster();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Eis")), 1);
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+}
+
 // A household of three years the program wrote itself; a listing over all of them loads the two
 // before the working year to read them; one booking and Ctrl+S: only the working year's file is
 // written and backed up, the years read keep their files untouched and get no backup, and the

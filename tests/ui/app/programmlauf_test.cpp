@@ -483,6 +483,17 @@ struct Hauptfensterlauf : Programmlauf {
         fenster->aktienwahl->setCurrentIndex(1);
         ASSERT_EQ(fenster->aktien_index, 0);
     }
+    // The baker's booking line cut in half, the file sealed again: the load leaves the booking
+    // out, and the stored sums still count its 12,50.
+    void baecker_abschneiden()
+    {
+        QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+        const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                    [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+        ASSERT_NE(b, zeilen.end());
+        *b = b->left(b->size() / 2);
+        schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    }
     // The fixture's year read in part (the baker's line without its end mark: reported, its
     // booking kept), started with its
     // main window; "Eis" booked, and the entry panel closed again (while open it holds the
@@ -2092,12 +2103,7 @@ TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearMakesItsSumsFromTheBookingsItWr
     gebucht = true;
     fixture_anlegen(false);
     Programm_menue leiste;
-    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
-    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
-                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
-    ASSERT_NE(b, zeilen.end());
-    *b = b->left(b->size() / 2);
-    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    baecker_abschneiden();
     starten_mit_fenster();
     ASSERT_FALSE(arbeitsjahr().nicht_gelesene_zeilen.empty());
     ASSERT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 0);
@@ -2155,12 +2161,7 @@ TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearCountsTheBookingTakenWhileItsQu
     gebucht = true;
     fixture_anlegen(false);
     Programm_menue leiste;
-    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
-    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
-                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
-    ASSERT_NE(b, zeilen.end());
-    *b = b->left(b->size() / 2);
-    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    baecker_abschneiden();
     starten_mit_fenster();
     ASSERT_FALSE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty());
     Haushalts_window* w = Haushalts_window::instanz();
@@ -5395,6 +5396,61 @@ TEST_F(Hauptfensterlauf, AMoveOfAPartlyReadYearAsksWhatItDropsAndKeepsTheFileAsI
         EXPECT_EQ(lies(kopie), teilweise);
         beenden_und_weg();
     }
+}
+
+// Another program wrote the partly read year's file before the move: the save into the new folder
+// asks about that change first, and an end signal comes while it stands. Nobody answers the
+// question before the save of the partly read year as well: the file as it stood is kept as its
+// copy beside the year, and the sums are made from the bookings written.
+TEST_F(Hauptfensterlauf, AnEndSignalAtAMovesOutsideChangeQuestionOverAPartlyReadYearKeepsItsCopyAndMakesItsSums)
+{
+    gebucht = true;
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    baecker_abschneiden();
+    const QString leer = heim.filePath(QStringLiteral("Leer")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(leer));
+    const QString neu = leer + QStringLiteral("KAVELO%1.kvd").arg(jahr);
+    const QString kopie = neu + QLatin1String(startvermerk::k_endung_teilweise_geladen);
+    const QString aussen_frage = KAVELO_daten_texte::k_txt_aussen_geaendert_frage().arg(neu);
+    const QString teilweise_frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), neu);
+    starten_mit_fenster();
+    ASSERT_FALSE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+    ASSERT_FALSE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty());
+    const QByteArray aussen = lies(jahresdatei()).replace("Januarmiete", "Januarmietx");
+    schreibe(jahresdatei(), aussen);
+    QStringList fragen;
+    {
+        Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+            fragen << d.text;
+            if (d.text != aussen_frage)
+                return std::nullopt;
+            Programm_ende::auf_signal();
+            return Antwort::Abbruch;
+        });
+        ordner_wechseln(leer);
+    }
+    EXPECT_TRUE(fragen.contains(aussen_frage)) << fragen.join(u'|').toStdString();
+    EXPECT_FALSE(fragen.contains(teilweise_frage));
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, leer);
+    EXPECT_TRUE(lies(jahresdatei()) == aussen);
+    EXPECT_TRUE(lies(kopie) == aussen);
+    EXPECT_FALSE(QFileInfo::exists(neu + QStringLiteral(".aussen-geaendert")));
+    EXPECT_TRUE(lies(neu).contains("Januarmiete"));
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+    // The signal handed over again once the road that asked is done.
+    Programm_ende::auf_signal();
+    EXPECT_EQ(beendet, 1);
+    meldungen::jemand_antwortet();
+    programm_weg::weg();
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, leer);
+    EXPECT_EQ(gesagt().filter(kopie).size(), 1) << gesagt().join('|').toStdString();
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+    beenden_und_weg();
 }
 
 // A move into a folder that holds a later year of the household which the program refuses

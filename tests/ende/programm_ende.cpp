@@ -432,6 +432,8 @@ const Signalfall signalfaelle[] = {
     {"teilweise-mitternacht", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::mitternacht},
     // "… wurde außerhalb des Programms geändert. Soll sie überschrieben werden?" stands.
     {"aussen-strg-s", Steht::nichts, Scheitern::aussen, false, false, false, false, Weg::strg_s},
+    // Over a partly read year: nobody answers the question before its save too (its copy).
+    {"teilweise-aussen-strg-s", Steht::nichts, Scheitern::aussen, true, false, false, false, Weg::strg_s},
     // The same without room in the settings folder for the note; then with room for it nowhere.
     {"teilweise-strg-s-einstellungen-voll", Steht::nichts, Scheitern::nicht, true, false, false, false, Weg::strg_s,
      Vermerkort::ohne_einstellungsordner},
@@ -1208,7 +1210,7 @@ int main(int argc, char** argv)
                     QDir().mkpath(neu + QStringLiteral("/voll"));
                 // Another program writes the year file (the road's case: the program's parent did).
                 if (fall.scheitern == Scheitern::aussen) {
-                    vorher = QByteArray(mit_auftrag).replace("Miete", "Mietx");
+                    vorher = QByteArray(fall.teilweise ? teilweise_lesbar : mit_auftrag).replace("Miete", "Mietx");
                     if (fall.weg == Weg::keiner)
                         schreiben(jahresdatei, vorher);
                 }
@@ -1264,7 +1266,8 @@ int main(int argc, char** argv)
                         wie + QStringLiteral(": die Jahresdatei ist ersetzt, obwohl kein Vermerk die Kopie nennt"));
                 pruefen(lies(teilweise_kopie) == (fall.teilweise && !nirgends ? vorher : QByteArray("<fehlt>")),
                         wie + QStringLiteral(": die teilweise gelesene Jahresdatei liegt nicht unverändert daneben"));
-                pruefen(lies(aussen_kopie) == (fall.scheitern == Scheitern::aussen ? vorher : QByteArray("<fehlt>")),
+                // Over a partly read year the one copy is the partly read year's.
+                pruefen(lies(aussen_kopie) == (fall.scheitern == Scheitern::aussen && !fall.teilweise ? vorher : QByteArray("<fehlt>")),
                         wie + QStringLiteral(": die außerhalb geänderte Jahresdatei liegt nicht unverändert daneben"));
                 if (fall.scheitern == Scheitern::sicherung) {
                     pruefen(lies(alte_fassung) == vorher, wie + QStringLiteral(": die vorige Fassung liegt nicht neben der Sicherung"));

@@ -89,14 +89,21 @@ int teilweise_pruefen(Teilweise& t, const QString& ordner) {
     t.umgezogen = QFileInfo(ordner) == QFileInfo(QFileInfo(t.neu).path());
     // The question over the year in the new folder and its answer ("ok", "nein", "+signal": nobody).
     QStringList antworten;
+    // The save's question over an outside change there (a file changed since the move copied it),
+    // closed for nobody: nobody answers the question after it as well, and it never shows.
+    bool aussen_niemand = false;
     for (const QByteArray& zeile : lesen(t.meldungen).split('\n')) {
         const QList<QByteArray> teile = zeile.split('\t');
         if (teile.size() < 2) continue;
-        const QStringList t2 =
-            zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), QString::fromUtf8(teile[1]), 2);
+        const QString text = QString::fromUtf8(teile[1]);
+        const QStringList t2 = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_teilweise_speichern_frage(), text, 2);
         if (t2.size() == 2 && QFileInfo(t2[1]) == QFileInfo(t.neu)) antworten << QString::fromUtf8(teile[0]);
+        const QStringList t1 = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_aussen_geaendert_frage(), text, 1);
+        if (t1.size() == 1 && QFileInfo(t1[0]) == QFileInfo(t.neu) && teile[0].endsWith("+signal")) aussen_niemand = true;
     }
-    const QString antwort = antworten.isEmpty() ? QString() : antworten.last();
+    const QString antwort = !antworten.isEmpty() ? antworten.last()
+                            : aussen_niemand     ? QStringLiteral("ok+signal")
+                                                 : QString();
     // (Nobody to answer: the answer that saves.)
     const bool niemand = antwort.endsWith(QLatin1String("+signal"));
     const bool gespeichert = antwort.startsWith(QLatin1String("ok")) || niemand;

@@ -240,7 +240,8 @@ QString kavelo_daten_intern::teilweise_geladen(const QString& pfad, const KAVELO
 // Whether the file at pfad may be replaced, asking the user where this run did not load it
 // cleanly or write it; sicherung when it may also become the backup. Throws Speicherfehler when
 // the user declines. Nobody to answer (an end signal) answers "save over it": the file as it
-// stands is then kept beside the year (behalten), the outside change before a partial load.
+// stands is then kept beside the year (behalten); over a partly read year nobody answers the
+// question before that save too, as the user would after "Überschreiben" (its copy, its sums).
 KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pfad) {
     namespace T = KAVELO_daten_texte;
     const QString jahr = QString::number(gueltiges_jahr);
@@ -260,7 +261,7 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
         if (meldungen::antwortet_niemand() && QFileInfo(pfad).isFile()) {
             u.behalten = startvermerk::Art::Aussen;
             u.vermerken = true;
-            return u;
+            if (nicht_gelesene_zeilen.empty()) return u;
         }
     }
     // Also where no file stands at pfad (gone, or a year written into another folder): what the
@@ -303,7 +304,16 @@ KAVELO_daten::Ueberschreiben KAVELO_daten::darf_ueberschreiben(const QString& pf
         u.behalten = startvermerk::Art::Teilweise;
         u.vermerken = niemand;
     }
+    // Rebuilt from the bookings as they stand after the answer: one taken while the question
+    // stood (its box runs the event loop) is written with the others and counts as they do.
     if (summen_neu) {
+        try {
+            nachgerechnet = summen_nachrechnung::kopie(*this);
+        } catch (const std::exception&) {
+            nachgerechnet.reset();
+        }
+    }
+    if (nachgerechnet && summen_neu) {
         summen_nachrechnung::angleichen(*nachgerechnet, *this, summen_nachrechnung::Teil::alles, true);
         initiere_fenster_neu();
     }

@@ -483,6 +483,17 @@ struct Hauptfensterlauf : Programmlauf {
         fenster->aktienwahl->setCurrentIndex(1);
         ASSERT_EQ(fenster->aktien_index, 0);
     }
+    // The baker's booking line cut in half, the file sealed again: the load leaves the booking
+    // out, and the stored sums still count its 12,50.
+    void baecker_abschneiden()
+    {
+        QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+        const auto b = std::find_if(zeilen.begin(), zeilen.end(),
+                                    [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
+        ASSERT_NE(b, zeilen.end());
+        *b = b->left(b->size() / 2);
+        schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    }
     // The fixture's year read in part (the baker's line without its end mark: reported, its
     // booking kept), started with its
     // main window; "Eis" booked, and the entry panel closed again (while open it holds the
@@ -2092,12 +2103,7 @@ TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearMakesItsSumsFromTheBookingsItWr
     gebucht = true;
     fixture_anlegen(false);
     Programm_menue leiste;
-    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
-    const auto b = std::find_if(zeilen.begin(), zeilen.end(),
-                                [](const QByteArray& z) { return z.startsWith("B\t") && z.contains("cker\t"); });
-    ASSERT_NE(b, zeilen.end());
-    *b = b->left(b->size() / 2);
-    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    baecker_abschneiden();
     starten_mit_fenster();
     ASSERT_FALSE(arbeitsjahr().nicht_gelesene_zeilen.empty());
     ASSERT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 0);
@@ -2123,6 +2129,68 @@ TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearMakesItsSumsFromTheBookingsItWr
     const int heute = arbeitsjahr().aktuelles_jul_datum;
     EXPECT_EQ(arbeitsjahr().aktueller_tages_kontostand(2, heute).toDouble(), 0.0);
     EXPECT_EQ(arbeitsjahr().aktueller_tages_kontostand(1, heute).toDouble(), -500.0);
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+}
+
+// The question before the save stands as a box whose event loop runs: a booking taken with OK
+// just before Ctrl+S lands while it stands. The sums the save makes anew count it as well.
+struct Buchung_bei_teilweise_frage final : meldungen::Dienst {
+    Meldungen_fake& innen;
+    std::function<bool()> gebucht;
+    bool gelandet = false;
+    Buchung_bei_teilweise_frage(Meldungen_fake& f, std::function<bool()> g) : innen(f), gebucht(std::move(g))
+    {
+        meldungen::installieren(this);
+    }
+    ~Buchung_bei_teilweise_frage() override { meldungen::installieren(&innen); }
+    meldungen::Antwort zeige(const meldungen::Dialog& d) override
+    {
+        if (d.knopf_ok == KAVELO_daten_texte::k_txt_speichern() && d.knopf_alternativ.isEmpty())
+            gelandet = QTest::qWaitFor(gebucht, 5000);
+        return innen.zeige(d);
+    }
+    QString datei_sichern(const QString& t, const QString& v) override { return innen.datei_sichern(t, v); }
+    QString ordner_waehlen(const QString& t, const QString& s) override { return innen.ordner_waehlen(t, s); }
+    void beep() override { innen.beep(); }
+};
+
+TEST_F(Hauptfensterlauf, ASaveOverAPartlyReadYearCountsTheBookingTakenWhileItsQuestionStands)
+{
+    gebucht = true;
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    baecker_abschneiden();
+    starten_mit_fenster();
+    ASSERT_FALSE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty());
+    Haushalts_window* w = Haushalts_window::instanz();
+    ASSERT_TRUE(menue_leiste::nach_vorne(w));
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    QApplication::processEvents();
+    tasten::tippen(w->Datumeingabe, Felder_dim::datumf->aktuelles_datum.toString(QStringLiteral("dd.MM.yyyy")));
+    tasten::tippen(w->Texteingabe, QStringLiteral("Eis"));
+    tasten::tippen(w->Betragseingabe, QStringLiteral("5,00"));
+    w->haushaltstyp->setCurrentIndex(1);
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    Buchung_bei_teilweise_frage frage(meldungen, [this] { return buchungen_mit(QStringLiteral("Eis")) == 1; });
+    QTest::mouseClick(w->Eingabe_ok, Qt::LeftButton);
+    // Ctrl+S before the booking's turn in the event loop.
+    ASSERT_EQ(buchungen_mit(QStringLiteral("Eis")), 0);
+    QTest::keyClick(w->haus_ListBox, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(frage.gelandet);
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+
+    QTest::mouseClick(w->eingabe_oeffnen_schliessen, Qt::LeftButton);
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+    starten_mit_fenster();
+    EXPECT_EQ(buchungen_mit(QStringLiteral("Eis")), 1);
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
     strg_q();
     beendet = 0;
     programm_weg::weg();
@@ -5328,6 +5396,61 @@ TEST_F(Hauptfensterlauf, AMoveOfAPartlyReadYearAsksWhatItDropsAndKeepsTheFileAsI
         EXPECT_EQ(lies(kopie), teilweise);
         beenden_und_weg();
     }
+}
+
+// Another program wrote the partly read year's file before the move: the save into the new folder
+// asks about that change first, and an end signal comes while it stands. Nobody answers the
+// question before the save of the partly read year as well: the file as it stood is kept as its
+// copy beside the year, and the sums are made from the bookings written.
+TEST_F(Hauptfensterlauf, AnEndSignalAtAMovesOutsideChangeQuestionOverAPartlyReadYearKeepsItsCopyAndMakesItsSums)
+{
+    gebucht = true;
+    fixture_anlegen(false);
+    Programm_menue leiste;
+    baecker_abschneiden();
+    const QString leer = heim.filePath(QStringLiteral("Leer")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(leer));
+    const QString neu = leer + QStringLiteral("KAVELO%1.kvd").arg(jahr);
+    const QString kopie = neu + QLatin1String(startvermerk::k_endung_teilweise_geladen);
+    const QString aussen_frage = KAVELO_daten_texte::k_txt_aussen_geaendert_frage().arg(neu);
+    const QString teilweise_frage = KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), neu);
+    starten_mit_fenster();
+    ASSERT_FALSE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+    ASSERT_FALSE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty());
+    const QByteArray aussen = lies(jahresdatei()).replace("Januarmiete", "Januarmietx");
+    schreibe(jahresdatei(), aussen);
+    QStringList fragen;
+    {
+        Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+            fragen << d.text;
+            if (d.text != aussen_frage)
+                return std::nullopt;
+            Programm_ende::auf_signal();
+            return Antwort::Abbruch;
+        });
+        ordner_wechseln(leer);
+    }
+    EXPECT_TRUE(fragen.contains(aussen_frage)) << fragen.join(u'|').toStdString();
+    EXPECT_FALSE(fragen.contains(teilweise_frage));
+    ASSERT_EQ(Felder_dim::grunddatei_pfad, leer);
+    EXPECT_TRUE(lies(jahresdatei()) == aussen);
+    EXPECT_TRUE(lies(kopie) == aussen);
+    EXPECT_FALSE(QFileInfo::exists(neu + QStringLiteral(".aussen-geaendert")));
+    EXPECT_TRUE(lies(neu).contains("Januarmiete"));
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+    // The signal handed over again once the road that asked is done.
+    Programm_ende::auf_signal();
+    EXPECT_EQ(beendet, 1);
+    meldungen::jemand_antwortet();
+    programm_weg::weg();
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_EQ(Felder_dim::grunddatei_pfad, leer);
+    EXPECT_EQ(gesagt().filter(kopie).size(), 1) << gesagt().join('|').toStdString();
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+    beenden_und_weg();
 }
 
 // A move into a folder that holds a later year of the household which the program refuses

@@ -272,13 +272,16 @@ void schreiben(const QString& pfad, const QByteArray& bytes)
         pruefen(false, QStringLiteral("%1 kann nicht geschrieben werden").arg(pfad));
 }
 
-bool hat_zeile(const QByteArray& datei, const char* art, const char* text)
+int zeilen(const QByteArray& datei, const char* art, const char* text)
 {
+    int n = 0;
     for (const QByteArray& z : datei.split('\r'))
         if (z.startsWith(art) && z.contains(text))
-            return true;
-    return false;
+            ++n;
+    return n;
 }
+
+bool hat_zeile(const QByteArray& datei, const char* art, const char* text) { return zeilen(datei, art, text) > 0; }
 
 struct Kind {
     int status = -1;  // -1: ended by a signal or not at all
@@ -438,6 +441,11 @@ int main(int argc, char** argv)
                     wie + QStringLiteral(": die eigenen Texte fehlen in %1").arg(neue_datei(hier)));
             pruefen(hat_zeile(lies(alte_datei(hier)), "B\t", "Probe"),
                     wie + QStringLiteral(": die Buchung fehlt in %1").arg(alte_datei(hier)));
+            // The order's one due day of the old year, 15 December, booked once.
+            const int gebucht = zeilen(lies(alte_datei(hier)), "B\t20261215\t", "Zeitung");
+            pruefen(gebucht == 1, wie + QStringLiteral(": der Dauerauftrag ist am 15.12. in %1 %2-mal gebucht")
+                                            .arg(alte_datei(hier))
+                                            .arg(gebucht));
             // The booking made elsewhere stays in the 2027 file it came with.
             if (qstrcmp(weg, k_ueber) == 0)
                 pruefen(hat_zeile(lies(neue_datei(hier)), "B\t", "Neujahrsbrot"),

@@ -396,6 +396,12 @@ public:
     // has booked past. An order whose account or item this year lacks is left out. No other
     // order of this year is touched.
     void auftraege_tragen(const std::vector<Auftragsunterschied>& unterschiede);
+    // Books this year's standing orders due up to its last day, this year being the one before
+    // spaeter (null: no later year). An order spaeter holds too, matched one for one by what it is,
+    // that stands there at a day of this year is booked here only on the days before that one:
+    // spaeter's own orders book the rest of this year into it (a change of year carries them on
+    // unbooked), so every due day is booked once.
+    void auftraege_zum_jahresende_buchen(const KAVELO_daten* spaeter);
     // Converts the amounts of the account at a position (k_konto) or of all household items
     // (any other kind) into another currency; an account also takes the new currency code.
     void aendere_waehrung(int typ, int konto, const QString& waehrung);

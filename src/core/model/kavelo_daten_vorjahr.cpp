@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 bool KAVELO_daten::voriges_jahr_laden(const QString& jahr)
 {
@@ -208,4 +209,55 @@ void KAVELO_daten::auftraege_tragen(const std::vector<Auftragsunterschied>& unte
         }
         uebernehme_dauerauftrag(auftrag);
     }
+}
+
+void KAVELO_daten::auftraege_zum_jahresende_buchen(const KAVELO_daten* spaeter)
+{
+    // This year's orders the later year books from a day of this year on, with that day.
+    std::vector<std::pair<buchungs_zeiger, int>> dort;
+    if (spaeter && spaeter != this && spaeter->gueltiges_jahr == gueltiges_jahr + 1 && !spaeter->laden_fehlgeschlagen) {
+        std::vector<int> tage;
+        std::vector<QByteArray> inhalte;
+        for (const auto& a : spaeter->dauerauftraegen)
+            if (a && a->datum <= max_datum) {
+                tage.push_back(a->datum);
+                inhalte.push_back(auftrags_inhalt(*a));
+            }
+        for (auto a = dauerauftraegen.begin(); a != dauerauftraegen.end() && !inhalte.empty();) {
+            const auto gleich = *a ? std::find(inhalte.begin(), inhalte.end(), auftrags_inhalt(**a)) : inhalte.end();
+            if (gleich == inhalte.end()) {
+                ++a;
+                continue;
+            }
+            const auto stelle = gleich - inhalte.begin();
+            dort.emplace_back(*a, tage[static_cast<std::size_t>(stelle)]);
+            tage.erase(tage.begin() + stelle);
+            inhalte.erase(gleich);
+            a = dauerauftraegen.erase(a);
+        }
+    }
+    const auto zaehlen = [this] {
+        std::erase(dauerauftraegen, nullptr);
+        anzahl_dauerauftraege = static_cast<int>(dauerauftraegen.size());
+    };
+    zaehlen();
+    dauersuch(max_datum);
+    for (auto& [auftrag, ab] : dort) {
+        std::vector<buchungs_zeiger> uebrige = std::exchange(dauerauftraegen, {auftrag});
+        // Alone in the list, up to the day before the later year's.
+        if (auftrag->datum < ab) {
+            zaehlen();
+            dauersuch(ab - 1);
+        }
+        for (const auto& a : dauerauftraegen) {
+            if (!a)
+                continue;
+            auto stelle = uebrige.begin();
+            while (stelle != uebrige.end() && (!*stelle || (*stelle)->datum <= a->datum))
+                ++stelle;
+            uebrige.insert(stelle, a);
+        }
+        dauerauftraegen = std::move(uebrige);
+    }
+    zaehlen();
 }

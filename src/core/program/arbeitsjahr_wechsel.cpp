@@ -77,7 +77,7 @@ Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung)
     return Ergebnis::Gewechselt;
 }
 
-bool vorjahr_abschliessen(KAVELO_daten& alt)
+bool vorjahr_abschliessen(KAVELO_daten& alt, const KAVELO_daten* spaeter)
 {
     namespace KD = Konstanten_definitionen;
     if (alt.gueltiges_jahr <= 1900 || alt.laden_fehlgeschlagen)
@@ -85,7 +85,7 @@ bool vorjahr_abschliessen(KAVELO_daten& alt)
     const std::size_t vorher = alt.index_feld.size();
     alt.aktuelles_datum_festlegen(QString::number(alt.max_datum), false);
     alt.neuer_monatskontostand(alt.letzter_monat, alt.aktueller_monat);
-    alt.dauersuch(alt.max_datum);
+    alt.auftraege_zum_jahresende_buchen(spaeter);
     for (int k = 1; k < static_cast<int>(alt.konton.size()); ++k) {
         if (!alt.konton[static_cast<std::size_t>(k)])
             continue;
@@ -116,7 +116,7 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
         // Its file holds what its end booked before anything is compared; nothing saves meanwhile.
         Dienstprogramme::Auto_speichern_pause pause;
         const meldungen::Signal_wartet weg;
-        if (vorjahr_abschliessen(*vorjahr)) {
+        if (vorjahr_abschliessen(*vorjahr, &neu)) {
             try {
                 Felder_dim::als_vorjahr_neben(*vorjahr, neu);
             } catch (const KAVELO_daten::Speicherfehler& f) {

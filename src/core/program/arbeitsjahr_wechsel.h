@@ -38,10 +38,11 @@ enum class Ergebnis { Gewechselt, Nicht_gespeichert };
 Ergebnis ausfuehren(Schritt schritt, const QString& erklaerung);
 
 // The old year brought to its own end as a change of year brings it: its last day reached, its
-// standing orders due by then booked, and the interest of each account taken over at its end
-// unless that booking stands in it already (booked there by the year after it). True when it
-// booked something.
-bool vorjahr_abschliessen(KAVELO_daten& alt);
+// standing orders due by then booked (those spaeter, the year after it, books into it itself
+// left to spaeter: KAVELO_daten::auftraege_zum_jahresende_buchen), and the interest of each
+// account taken over at its end unless that booking stands in it already (booked there by the
+// year after it). True when it booked something.
+bool vorjahr_abschliessen(KAVELO_daten& alt, const KAVELO_daten* spaeter = nullptr);
 
 // The working year neu, taken from the data folder: the year before (vorjahr, or its file loaded
 // as the previous year) is brought to its end first (vorjahr_abschliessen) and written as the

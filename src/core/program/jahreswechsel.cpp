@@ -186,7 +186,7 @@ Jahreswechsel jahres_wechsel(const std::function<void(const QString&)>& zeige_st
     if (datenjahr_vorhanden(datendatei(*vorhanden))) {
         if (!vorhanden->laden() || vorhanden->laden_fehlgeschlagen) return Jahreswechsel::Fehlgeschlagen;
         // The new year's file did not book what falls due at the old year's end.
-        Arbeitsjahr_wechsel::vorjahr_abschliessen(*alt);
+        Arbeitsjahr_wechsel::vorjahr_abschliessen(*alt, vorhanden.get());
         schritt.neu = std::move(vorhanden);
         schritt.gelesen = true;
         schritt.eigene_grunddaten = true;

@@ -244,4 +244,51 @@ TEST_F(Dauerauftrag, AuftragOhneBuchungKommtUnveraendertZurueck)
     EXPECT_EQ(posten_jahr(miete), 0.0);
 }
 
+// The year's end books each due day of an order once: where the year after it still holds the
+// same order at a day of this year (a change of year carries orders on unbooked, and a kill can
+// leave both files so), that year books the rest; this year only the days before it. Another
+// order, or one the later year holds past this year, is booked here to the end.
+TEST_F(Dauerauftrag, JahresendeUeberlaesstDemFolgejahrSeineTage)
+{
+    struct Fall {
+        const char* name;
+        bool folgejahr;
+        int dort;        // the later year's next date of the same order (0: it holds another one)
+        std::vector<int> gebucht;
+        int danach;      // this year's order afterwards
+    };
+    const Fall faelle[] = {
+        {"ohne Folgejahr", false, 0, {20240915, 20241001, 20241015, 20241115, 20241215}, 20250115},
+        {"dort am selben Tag", true, 20240915, {20241001}, 20240915},
+        {"dort ab November", true, 20241115, {20240915, 20241001, 20241015}, 20241115},
+        {"dort im neuen Jahr", true, 20250115, {20240915, 20241001, 20241015, 20241115, 20241215}, 20250115},
+        {"dort ein anderer", true, 0, {20240915, 20241001, 20241015, 20241115, 20241215}, 20250115},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        d().index_feld.clear();
+        d().dauerauftraegen.clear();
+        d().anzahl_dauerauftraege = 0;
+        d().uebernehme_dauerauftrag(auftrag(20240915, 1));
+        auto strom = auftrag(20241001, 3);
+        strom->e_text = QStringLiteral("Strom");
+        d().uebernehme_dauerauftrag(strom);
+        KAVELO_daten spaeter;
+        spaeter.gueltiges_jahr = 2025;
+        auto dort = auftrag(fall.dort ? fall.dort : 20240915, 1);
+        if (!fall.dort)
+            dort->betraege[0] = 11.0;
+        spaeter.dauerauftraegen.push_back(dort);
+        d().auftraege_zum_jahresende_buchen(fall.folgejahr ? &spaeter : nullptr);
+        std::vector<int> daten = gebucht();
+        std::sort(daten.begin(), daten.end());
+        EXPECT_EQ(daten, fall.gebucht);
+        std::vector<int> liste;
+        for (const auto& a : d().dauerauftraegen)
+            liste.push_back(a->datum);
+        EXPECT_EQ(liste, (std::vector<int>{std::min(fall.danach, 20250101), std::max(fall.danach, 20250101)}));
+        EXPECT_EQ(d().anzahl_dauerauftraege, 2);
+    }
+}
+
 } // namespace

@@ -380,6 +380,27 @@ void zeilen_fuellen(QWidget* fenster, bool gewoehnlich = false)
     }
 }
 
+// Puts a shown window's frame with its top left where ziel says for the frame's size. Under a
+// window manager: once it is framed, and again after each change of the frame until it stands
+// there (on a loaded machine the frame, and a size the window takes after it is shown, come late).
+void rahmen_setzen(QWidget* w, const std::function<QPoint(QSize)>& ziel)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        w->move(ziel(w->frameGeometry().size()));
+        QApplication::processEvents();
+        return;
+    }
+    (void)QTest::qWaitFor([&] {
+        if (w->frameGeometry() == w->geometry())
+            return false;
+        const QPoint p = ziel(w->frameGeometry().size());
+        if (w->frameGeometry().topLeft() == p)
+            return true;
+        w->move(p);
+        return false;
+    }, fenster_frist::ms);
+}
+
 struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fenster_und_schrift> {
     // The application's menu bar, which the windows show as the program builds them.
     Programm_menue leiste;
@@ -394,12 +415,12 @@ struct Fenstertexte : hauptfenster_fixture::Test, testing::WithParamInterface<Fe
         Auflistung::fabrik_einrichten();
         textanzeige::fabrik_setzen([]() -> textanzeige::Fenster* { return anzeige_window::instanz(); });
         // The main window at the bottom right of the screen: windows placed by it stay on the screen.
-        // Under a window manager, once it has framed the window.
-        if (QGuiApplication::platformName() != QLatin1String("offscreen") && fenster_frist::belichtet(w))
-            (void)QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            (void)fenster_frist::belichtet(w);
         const QRect schirm = w->screen()->availableGeometry();
-        w->move(schirm.right() + 1 - w->frameGeometry().width(), schirm.bottom() + 1 - w->frameGeometry().height());
-        QApplication::processEvents();
+        rahmen_setzen(w, [schirm](QSize rahmen) {
+            return QPoint(schirm.right() + 1 - rahmen.width(), schirm.bottom() + 1 - rahmen.height());
+        });
     }
     void TearDown() override
     {
@@ -435,10 +456,9 @@ struct Fenster_im_gebrauch : hauptfenster_fixture::Test {
         Felder_dim::fenster_grunddaten[7].clear();
         w->show();
         ASSERT_TRUE(fenster_frist::belichtet(w));
-        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-            (void)QTest::qWaitFor([this] { return w->frameGeometry() != w->geometry(); }, 2000);
-        w->move(rechts ? schirm.right() + 1 - w->frameGeometry().width() : schirm.left(), schirm.top() + 40);
-        QApplication::processEvents();
+        rahmen_setzen(w, [&schirm, rechts](QSize rahmen) {
+            return QPoint(rechts ? schirm.right() + 1 - rahmen.width() : schirm.left(), schirm.top() + 40);
+        });
         if (gemerkt) {
             const QPoint datum = w->Datumeingabe->mapToGlobal(QPoint(0, 0));
             Felder_dim::fenster_grunddaten[7] = QStringLiteral("%1;%2;230;200").arg(datum.x()).arg(datum.y());

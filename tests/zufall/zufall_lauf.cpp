@@ -144,6 +144,12 @@ struct Laufmeldungen final : meldungen::Dienst {
                             ? antwort == meldungen::Antwort::Alternativ
                             : antwort == meldungen::Antwort::Ok;
         zufall::von_aussen::meldung(d.text, d.erklaerung, ja, treiber.gesendetes_signal() != 0);
+        if (const QStringList t = zufall::teile_der_vorlage(App_texte::k_txt_spaeteres_jahr_abgelehnt(), d.text, 1);
+            t.size() == 1 && antwort == meldungen::Antwort::Ok && treiber.gesendetes_signal() == 0) {
+            QFile f(zufall::daneben_weiter_pfad(QString::fromLocal8Bit(qgetenv("HOME"))));
+            if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+                f.write((QFileInfo(t[0]).absoluteFilePath() + QLatin1Char('\n')).toUtf8());
+        }
         if (const QStringList t = zufall::teile_der_vorlage(KAVELO_daten_texte::k_txt_ohne_pruefzeile_auffaellig(), d.text, 1);
             t.size() == 1)
             ohne_pruefzeile << QFileInfo(t[0]).absoluteFilePath();
@@ -683,15 +689,30 @@ struct Ladebefund {
     bool sauber = false;
 };
 
+// The home currency a year file's record of basic data names (empty: none found).
+QString haushaltswaehrung_der_datei(const QString& pfad) {
+    for (const QByteArray& zeile : lies(pfad).left(256 * 1024).split('\r')) {
+        const QByteArrayList felder = zeile.trimmed().split('\t');
+        if (felder.value(0) == "G") return QString::fromUtf8(felder.value(8));
+    }
+    return {};
+}
+
 Ladebefund lade(KAVELO_daten& jahr, const QString& pfad, const Schadensreste& reste) {
     Ladebefund befund;
     meldungen::Dienst& programm_dienst = meldungen::dienst();
     jahr.datei_name = pfad.chopped(4);
+    // A first start not finished (its setup ended, no settings written) leaves the home currency
+    // it was choosing: the next start over the file takes the file's own.
+    const QString heim_vorher = Felder_dim::e_landes_waehrung;
+    if (const QString eigene = haushaltswaehrung_der_datei(pfad); Felder_dim::neuer_start && !eigene.isEmpty())
+        Felder_dim::e_landes_waehrung = eigene;
     {
         Meldungen_fake meldungen;
         befund.geladen = jahr.laden() && !jahr.laden_fehlgeschlagen;
         befund.dialoge = meldungen.dialoge;
     }
+    Felder_dim::e_landes_waehrung = heim_vorher;
     // The program's messages again once the load is done.
     meldungen::installieren(&programm_dienst);
     // The report of codes no currency line defines, in a file the program wrote: apart.
@@ -1106,7 +1127,9 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                         qPrintable(QFileInfo(pfad).fileName()));
         }
         const Einstellungen_stand nachher = einstellungen_lesen();
-        const bool ordner_gewechselt = QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
+        // (No folder before and after, as a first start that ended without settings leaves it: none changed.)
+        const bool ordner_gewechselt = !(nachher.ordner.isEmpty() && vorher.ordner.isEmpty()) &&
+                                       QFileInfo(nachher.ordner) != QFileInfo(vorher.ordner);
         fehler = dateien_pruefen(heim, treiber.gespeichert(), geschuetzt,
                                  [&](const QString& pfad) { return treiber.selbst_geschrieben(pfad); });
         fehler += zufall::mitnahme::teilweise_am_ende(teilweise, nachher.ordner);
@@ -2666,8 +2689,8 @@ int main(int argc, char** argv) {
             } else if (wahl == 2) {
                 wie = QStringLiteral("leer");
                 // Half of them with a run's work kept beside the year, which the move takes along;
-                // a sixth with a later year of the household there that does not load, which
-                // refuses the move.
+                // a sixth with a later year of the household there that does not load, about which
+                // the move asks (refused, or made beside it).
                 if (teilweise_gelenkt || (!mitnahme_gelenkt && z(4) == 0)) {
                     wie += QStringLiteral(", über dem nur teilweise gelesenen Arbeitsjahr: ") + teilweise_legen();
                     // A third of them with an end signal while the question before the save stands.
@@ -2680,6 +2703,7 @@ int main(int argc, char** argv) {
                     bytes.truncate(bytes.size() / 2);
                     spaeter_im_ziel = {jahresdatei(ordner_ziel, w + 1), bytes};
                     schreibe(spaeter_im_ziel->first, bytes);
+                    QFile::remove(zufall::daneben_weiter_pfad(heim));
                     // (Not loaded, it stays as it was.)
                     const QString kopie =
                         kopien + QStringLiteral("%1-ziel-%2.kopie").arg(starts).arg(QFileInfo(spaeter_im_ziel->first).fileName());
@@ -3073,9 +3097,15 @@ int main(int argc, char** argv) {
             stand.gespeichert.erase(ziel_zurueck->pfad);
             stand_schreiben(heim, stand);
         }
-        if (spaeter_im_ziel && zufall::mitnahme::spaeter_pruefen(spaeter_im_ziel->first, spaeter_im_ziel->second, ordner_ziel,
-                                                                 einstellungen_lesen().ordner) != 0)
-            ergebnis = 1;
+        if (spaeter_im_ziel) {
+            // The user went on beside the refused later year: the years move there, beside it.
+            const bool weiter = QString::fromUtf8(lies(zufall::daneben_weiter_pfad(heim)))
+                                    .split(QLatin1Char('\n'))
+                                    .contains(QFileInfo(spaeter_im_ziel->first).absoluteFilePath());
+            if (zufall::mitnahme::spaeter_pruefen(spaeter_im_ziel->first, spaeter_im_ziel->second, ordner_ziel,
+                                                  einstellungen_lesen().ordner, weiter) != 0)
+                ergebnis = 1;
+        }
         if (!mitnahme.isEmpty())
             if (zufall::mitnahme::pruefen(std::exchange(mitnahme, QString()), daten, ordner_ziel, einstellungen_lesen().ordner) != 0)
                 ergebnis = 1;

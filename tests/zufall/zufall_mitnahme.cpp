@@ -38,16 +38,18 @@ int pruefen(const QString& name, const QString& alter_ordner, const QString& neu
     return static_cast<int>(falsch.size());
 }
 
-int spaeter_pruefen(const QString& datei, const QByteArray& bytes, const QString& neuer_ordner, const QString& einstellungsordner) {
+int spaeter_pruefen(const QString& datei, const QByteArray& bytes, const QString& neuer_ordner, const QString& einstellungsordner,
+                    bool weiter) {
     QStringList falsch;
-    if (QFileInfo(einstellungsordner) == QFileInfo(neuer_ordner))
+    const bool umgezogen = QFileInfo(einstellungsordner) == QFileInfo(neuer_ordner);
+    if (umgezogen && !weiter)
         falsch << QStringLiteral("der Umzug nach %1 ging durch, obwohl dort das spätere Jahr %2 liegt")
                       .arg(neuer_ordner, QFileInfo(datei).fileName());
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly) || f.readAll() != bytes)
         falsch << QStringLiteral("das spätere Jahr %1 im Ordner %2 ist nicht mehr, wie es war").arg(QFileInfo(datei).fileName(), neuer_ordner);
     std::printf("ZUFALL-HINWEIS: der Umzug in einen Ordner mit dem späteren Jahr %s: %s\n", qPrintable(QFileInfo(datei).fileName()),
-                falsch.isEmpty() ? "abgelehnt" : "nicht abgelehnt");
+                !umgezogen ? "abgelehnt" : weiter ? "daneben umgezogen, weitergearbeitet" : "nicht abgelehnt");
     for (const QString& s : falsch)
         std::printf("ZUFALL-UMZUG: %s\n", qPrintable(s));
     std::fflush(stdout);

@@ -16,9 +16,11 @@ QString legen(const QString& jahresdatei);
 int pruefen(const QString& name, const QString& alter_ordner, const QString& neuer_ordner, const QString& einstellungsordner);
 
 // The kind "ordner" into a folder that holds only a later year of the household, one that does
-// not load (cut behind its head): the move is refused (the settings keep the old folder) and the
+// not load (cut behind its head): the move is refused (the settings keep the old folder) unless
+// the user went on beside it (weiter: "Im Jahr … weiterarbeiten", the years move there), and the
 // file stays as it was. Prints ZUFALL-UMZUG per fault; the count.
-int spaeter_pruefen(const QString& datei, const QByteArray& bytes, const QString& neuer_ordner, const QString& einstellungsordner);
+int spaeter_pruefen(const QString& datei, const QByteArray& bytes, const QString& neuer_ordner, const QString& einstellungsordner,
+                    bool weiter);
 
 // The kind "ordner" into an empty folder over a working year read in part (damaged as the kind
 // "kaputt" does it): the move copies the file, then asks "Trotzdem speichern?" while the old

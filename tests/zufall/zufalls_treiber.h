@@ -121,6 +121,9 @@ QString buchungs_schluessel_von(const index_datum& b);
 // The file beside the run's state that names, one key a line, each booking the run's starts took
 // back (deleted or changed), written before the click.
 inline QString zurueckgenommen_pfad(const QString& heim) { return heim + QStringLiteral("/zufall-zurueckgenommen.txt"); }
+// The file beside the run's state that names, one a line, each refused later year's file beside
+// which a start went on in the year before ("Im Jahr … weiterarbeiten"), written at the answer.
+inline QString daneben_weiter_pfad(const QString& heim) { return heim + QStringLiteral("/zufall-daneben-weiter.txt"); }
 // Each item's year, month and sub-item sums of the year (and the totals of expenses and income)
 // against what its bookings add up to (the program's replay in a copy): the figures that differ by
 // a cent or more, by name, with the stored and the replayed value.

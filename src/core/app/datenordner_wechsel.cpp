@@ -374,14 +374,37 @@ bool einmal_umladen(const QString& ordner, const std::function<bool()>& fenster_
 
 } // namespace
 
-bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen) {
+bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen, bool* ohne_daten) {
+    if (ohne_daten) *ohne_daten = false;
     bool nochmal = false;
     bool ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
     // The new folder's lock of each try is given back before the next; each goes to an earlier
     // year, the working year's last.
-    while (nochmal) ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
+    while (nochmal) {
+        // The year to go on in beside the refused one has no data there: nothing to load (its
+        // load would ask the start's question for a missing file).
+        if (!gueltige_daten(datendatei(ordner))) {
+            if (ohne_daten) {
+                *ohne_daten = true;
+                return false;
+            }
+            ok = false;
+            break;
+        }
+        ok = einmal_umladen(ordner, fenster_schliessen, nochmal);
+    }
     daneben_vergessen();
     return ok;
+}
+
+bool ohne_daten_nehmen(const QString& ordner) {
+    // A running program moves its years into the new folder, so settings and files agree.
+    if (!F::neuer_start) return jahre_umziehen(ordner);
+    if (!sperre_nehmen(ordner)) return false;
+    while (F::inf_daten.size() <= K::k_pfad)
+        F::inf_daten.append(QString());
+    F::inf_daten[K::k_pfad] = QStringLiteral("PFAD:") + ordner;
+    return true;
 }
 
 namespace {

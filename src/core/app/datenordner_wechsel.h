@@ -53,8 +53,17 @@ bool vor_dem_wechsel_speichern();
 // when the new folder's working year is refused: the user is told, and the old folder stays
 // with its settings, its lock and its year (never touched: the new year is read beside it, and
 // only a year that loaded takes its place under the main window). The new folder's lock is
-// taken before anything is loaded from it; the old folder's goes with the switch.
-bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen = {});
+// taken before anything is loaded from it; the old folder's goes with the switch. Where the
+// user goes on in a year beside a refused later one that the folder holds no data of, nothing
+// is loaded and ohne_daten (when given) is set: that year stays named (datendatei) for the
+// caller's road into a folder without data (ohne_daten_nehmen).
+bool umladen(const QString& ordner, const std::function<bool()>& fenster_schliessen = {},
+             bool* ohne_daten = nullptr);
+
+// A folder without data to take: a running program moves its years into it (jahre_umziehen);
+// a first start takes it as its data folder (its lock, the settings' folder line). False, with
+// the user told, where that cannot be done.
+bool ohne_daten_nehmen(const QString& ordner);
 
 // The program runs and the new folder holds no data: the household's other year, backup and
 // plan files and the copies kept beside a year are copied along, then the loaded years are

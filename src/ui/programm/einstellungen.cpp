@@ -623,15 +623,7 @@ bool Einstellungen::neuer_datei_pfad() {
         if (!datenordner_wechsel::spaeteres_jahr_daneben_lassen(ordner)) return false;
         datei = datenordner_wechsel::datendatei(ordner);
     }
-    if (!datenordner_wechsel::gueltige_daten(datei)) {
-        // A running program moves its years into the new folder, so settings and files agree.
-        if (!F::neuer_start) return datenordner_wechsel::jahre_umziehen(ordner);
-        if (!datenordner_wechsel::sperre_nehmen(ordner)) return false;
-        while (F::inf_daten.size() <= K::k_pfad)
-            F::inf_daten.append(QString());
-        F::inf_daten[K::k_pfad] = QStringLiteral("PFAD:") + ordner;
-        return true;
-    }
+    if (!datenordner_wechsel::gueltige_daten(datei)) return datenordner_wechsel::ohne_daten_nehmen(ordner);
     K::datensatz_vorhanden_flag = false;
     gueltige_daten_gefunden* frage = gueltige_daten_gefunden::instanz();
     frage->setParent(this, frage->windowFlags());
@@ -639,8 +631,10 @@ bool Einstellungen::neuer_datei_pfad() {
     if (!K::datensatz_vorhanden_flag) return true;
     // The first start and the running program take the data found the same way.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = datenordner_wechsel::umladen(ordner, &jahresfenster_schliessen);
+    bool ohne_daten = false;
+    const bool ok = datenordner_wechsel::umladen(ordner, &jahresfenster_schliessen, &ohne_daten);
     QGuiApplication::restoreOverrideCursor();
+    if (ohne_daten) return datenordner_wechsel::ohne_daten_nehmen(ordner);
     K::datensatz_vorhanden_flag = ok && F::neuer_start;
     if (ok && F::neuer_start) Timer2->start();
     return ok;

@@ -5453,9 +5453,11 @@ TEST_F(Hauptfensterlauf, AnEndSignalAtAMovesOutsideChangeQuestionOverAPartlyRead
     beenden_und_weg();
 }
 
-// A move into a folder that holds a later year of the household which the program refuses
-// (damaged) asks first: "Abbrechen" refuses the move, and nothing is written there; "Im Jahr …
-// weiterarbeiten" moves the years beside it. The later year's file stays as it was.
+// A move into a folder that holds only a later year of the household which the program refuses
+// asks first: "Abbrechen" refuses the move, and nothing is written there; "Im Jahr …
+// weiterarbeiten" moves the years beside it. So also where that year is cut at its end (its
+// head taken as data found, the load refused): the folder holds no year to go on in, and the
+// years move there as into a folder without data. The later year's file stays as it was.
 TEST_F(Hauptfensterlauf, AMoveIntoAFolderWithARefusedLaterYearAsksAndCancelRefusesIt)
 {
     Felder_dim::datumf->init(QStringLiteral("20261228"));
@@ -5466,21 +5468,41 @@ TEST_F(Hauptfensterlauf, AMoveIntoAFolderWithARefusedLaterYearAsksAndCancelRefus
     const QString c = heim.filePath(QStringLiteral("Spaeter")) + QLatin1Char('/');
     const QString spaeter = c + QStringLiteral("KAVELO2027.kvd");
     const QByteArray beschaedigt = QByteArray("X\tkein Jahr\r").repeated(20);
+    const QByteArray abgeschnitten = lies(jahresdatei()).left(lies(jahresdatei()).size() * 6 / 10);
     Programm_menue leiste;
-    for (const Antwort antwort : {Antwort::Abbruch, Antwort::Ok}) {
-        SCOPED_TRACE(antwort == Antwort::Ok ? "weiterarbeiten" : "Abbrechen");
+    struct Fall {
+        const char* name;
+        const QByteArray& datei;
+        Antwort antwort;
+    };
+    for (const Fall& fall : {Fall{"beschädigt, Abbrechen", beschaedigt, Antwort::Abbruch},
+                             Fall{"beschädigt, weiterarbeiten", beschaedigt, Antwort::Ok},
+                             Fall{"abgeschnitten, Abbrechen", abgeschnitten, Antwort::Abbruch},
+                             Fall{"abgeschnitten, weiterarbeiten", abgeschnitten, Antwort::Ok}}) {
+        SCOPED_TRACE(fall.name);
+        const Antwort antwort = fall.antwort;
+        const bool geschnitten = &fall.datei == &abgeschnitten;
         schreibe(einstellungsdatei(), einstellungen);
         ASSERT_TRUE(QDir(c).removeRecursively() && QDir().mkpath(c));
-        schreibe(spaeter, beschaedigt);
+        schreibe(spaeter, fall.datei);
         Hauptfenster_timer::pruef_datum = QStringLiteral("20261229");
         starten_mit_fenster();
         meldungen.dialoge.clear();
-        meldungen.antworten = {antwort};
+        // The cut year's load says first that it is damaged.
+        meldungen.antworten = geschnitten ? std::deque<Antwort>{Antwort::Ok, antwort} : std::deque<Antwort>{antwort};
         QPointer<Einstellungen> e = ordner_wechseln(c);
-        ASSERT_FALSE(meldungen.dialoge.isEmpty());
-        EXPECT_EQ(meldungen.dialoge.front().text, App_texte::k_txt_spaeteres_jahr_abgelehnt().arg(spaeter));
-        EXPECT_EQ(meldungen.dialoge.front().knopf_ok, App_texte::k_txt_im_jahr_weiterarbeiten().arg(QStringLiteral("2026")));
-        EXPECT_EQ(lies(spaeter), beschaedigt);
+        const auto frage = std::find_if(meldungen.dialoge.begin(), meldungen.dialoge.end(), [&](const auto& d) {
+            return d.text == App_texte::k_txt_spaeteres_jahr_abgelehnt().arg(spaeter);
+        });
+        ASSERT_NE(frage, meldungen.dialoge.end()) << gesagt().join('|').toStdString();
+        EXPECT_EQ(frage->knopf_ok, App_texte::k_txt_im_jahr_weiterarbeiten().arg(QStringLiteral("2026")));
+        EXPECT_EQ(frage - meldungen.dialoge.begin(), geschnitten ? 1 : 0) << gesagt().join('|').toStdString();
+        // Never the start's question for a missing file, nor an internal fault.
+        EXPECT_EQ(gesagt().filter(allgemeine_text_definitionen::k_txt_falscher_pfad()).size(), 0)
+            << gesagt().join('|').toStdString();
+        EXPECT_EQ(gesagt().size(), frage - meldungen.dialoge.begin() + (antwort == Antwort::Ok ? 2 : 1))
+            << gesagt().join('|').toStdString();
+        EXPECT_EQ(lies(spaeter), fall.datei);
         if (antwort == Antwort::Abbruch) {
             EXPECT_EQ(Felder_dim::grunddatei_pfad, a);
             EXPECT_TRUE(e && e->isVisible());

@@ -164,6 +164,7 @@ struct Treiber::Nachtfenster {
     int getippt_jahr = 0;
     QPointer<QLineEdit> getippt_feld;
     QString getippt_vorher;
+    QString getippt_text;
     int hinweis_warten = -1;
     bool hinweis_gesehen = false;
     int tipp_versuche = 0;
@@ -480,16 +481,19 @@ bool Treiber::nachtfenster_tippen() {
     n.getippt_jahr = Felder_dim::arbeitsjahr() ? Felder_dim::arbeitsjahr()->gueltiges_jahr : 0;
     n.getippt_feld = feld;
     n.getippt_vorher = vorher;
+    n.getippt_text = text;
     ++arten_[QStringLiteral("nachtfenster_getippt")];
     return true;
 }
 
 // At the jump: a text typed before it and undone since (Ctrl+Z, its field gone with another
-// choice in the window) is no input the change drops.
+// choice in the window, refilled by such a choice, a refused amount put back) is no input the
+// change drops. A field that still begins with the typed text (later keys add to it) holds it.
 void Treiber::nachtfenster_beim_sprung() {
     if (!nachtfenster_ || nachtfenster_->getippt.isEmpty()) return;
     Nachtfenster& n = *nachtfenster_;
-    if (n.getippt_feld && n.getippt_feld->text() != n.getippt_vorher) return;
+    if (n.getippt_feld && n.getippt_feld->text() != n.getippt_vorher && n.getippt_feld->text().startsWith(n.getippt_text))
+        return;
     protokoll(QStringLiteral("-- der Text im Feld %1 steht beim Sprung nicht mehr: kein Hinweis erwartet").arg(n.getippt));
     n.getippt.clear();
 }

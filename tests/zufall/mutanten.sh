@@ -30,7 +30,10 @@
 # Among the focal variants, each bringing its situation every time it is drawn: a later year
 # refused beside the settings' year, a later file without a year, a working year refused without
 # backup, a line run on into the last one that the file's end cuts, an end signal over the file
-# changed from outside under a full settings folder (its note beside the year).
+# changed from outside under a full settings folder (its note beside the year). The changes of
+# folder of the kind ordner come first in their start (to a refused year without a backup beside
+# it, the data found taken); the kill in a change of folder comes after a booking, just after the
+# change's first write of the working year's file or of the settings (or at its end).
 set -u
 wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 

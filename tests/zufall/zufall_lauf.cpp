@@ -1522,6 +1522,16 @@ void schwerpunkt_aktionen_setzen(std::vector<QByteArray>& args, const Schwerpunk
     rest = QByteArray::number(std::clamp(s.aktionen, 1, std::max(1, rest.toInt())));
 }
 
+// A focal variant sure of its kill in a change of folder (the kind abbruch): each in the change
+// itself, just after its first write of the working year's file or of the settings, or at its
+// end: the settings name the new folder only once the old year is in the old one, and every
+// booking typed before the change is there.
+bool ordnerwechsel_gewiss(const Schwerpunkt* s) {
+    return s && s->gewiss && std::any_of(s->schalter.begin(), s->schalter.end(), [](const char* x) {
+               return std::strcmp(x, "--abbruch-ordnerwechsel") == 0;
+           });
+}
+
 // In the order of a run's first turn (the weakest reached by the usual weights first).
 const std::vector<Schwerpunkt>& schwerpunkte() {
     static const std::vector<Schwerpunkt> liste = {
@@ -1559,8 +1569,11 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .steuern = [](Steuerung& s, int mal) { s.abbruch_altes_jahr_weg = mal % 2; }, .gewiss = true, .zuerst = true,
          .was = "SIGKILL gleich nach der ersten Schreibung des alten Jahres, im Jahreswechsel am Start (in jedem Lauf "
                 "vorweg), dann an Mitternacht"},
-        {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"},
-         .was = "SIGKILL in einem Ordnerwechsel oder an Mitternacht nach einem"},
+        // (Its change of folder early in the start, after a booking; killed after its first write of
+        // the working year's file or of the settings, or at its end.)
+        {.name = "abbruch-ordner", .art = "abbruch", .schalter = {"--abbruch-ordnerwechsel"}, .gewiss = true,
+         .was = "SIGKILL in einem Ordnerwechsel nach einer Buchung, gleich nach seiner ersten Schreibung des "
+                "Arbeitsjahres oder der Einstellungen"},
         {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .nachtfenster = {"aus"},
          .gewiss = true,
          .was = "ein Tageswechsel nach dem Tag, den das Jahr erreichte, auf einen Tag mit Buchungen, das "
@@ -1624,8 +1637,9 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .mit_signal = true, .gewiss = true, .aktionen = 80,
          .was = "ein Endesignal über der von außen geänderten Jahresdatei bei vollem Einstellungsordner: der Vermerk "
                 "neben dem Jahr"},
+        // (Its change of folder early in the start, the found data taken.)
         {.name = "ordner-abgelehnt", .art = "ordner", .steuern = [](Steuerung& s, int) { s.ordner_abgelehnt = true; },
-         .was = "ein Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten"},
+         .gewiss = true, .was = "ein Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten, ohne Sicherung"},
         {.name = "nacht-posten", .art = "mitternacht", .nachtfenster = {"posten"}, .gewiss = true,
          .was = "der Haushaltsposteneditor offen über den Jahreswechsel"},
         {.name = "nacht-posten-zu", .art = "mitternacht", .nachtfenster = {"posten:zu"}, .gewiss = true,
@@ -2256,22 +2270,23 @@ int main(int argc, char** argv) {
                                                            !schalter_an("--abbruch-altes-jahr") && z(3) != 0);
             const bool mit_einstellungen = altes_jahr && !altes_jahr_gelenkt && z(3) == 0;
             // Steered (--abbruch-ordnerwechsel): 3 of 4 at a change of folder.
-            const bool ordnerwechsel = !altes_jahr && schalter_an("--abbruch-ordnerwechsel") && z(4) != 0;
+            const bool ordner_gewiss = ordnerwechsel_gewiss(schwerpunkt);
+            const bool ordnerwechsel = !altes_jahr && schalter_an("--abbruch-ordnerwechsel") && (z(4) != 0 || ordner_gewiss);
             // At midnight over an existing next year's file a fourth of them; a sixth at a change of
             // the data folder (3), or after one at midnight (4).
             const int altes_jahr_weg = altes_jahr_gelenkt ? steuerung.abbruch_altes_jahr_weg : -1;
-            abbruch_weg = altes_jahr ? (altes_jahr_weg >= 0 ? altes_jahr_weg : z(2)) : ordnerwechsel ? 3 + z(2) : z(4) == 0 ? 2 : z(3) == 0 ? 3 + z(2) : z(2);
+            abbruch_weg = altes_jahr ? (altes_jahr_weg >= 0 ? altes_jahr_weg : z(2)) : ordner_gewiss ? 3 : ordnerwechsel ? 3 + z(2) : z(4) == 0 ? 2 : z(3) == 0 ? 3 + z(2) : z(2);
             abbruch_ordner = kopien + QStringLiteral("abbruch-%1/").arg(starts);
             // Half of them counting every file change, half only the renames onto year files; at a
             // change of folder every one of it, or its end (after its last).
             const bool nur_jahresdateien = !altes_jahr && abbruch_weg != 3 && z(2) == 0;
-            const int nach = altes_jahr ? (mit_einstellungen ? 1 + z(4) : 1) : abbruch_weg == 3 ? 1 + z((ordner_aenderungen > 0 ? ordner_aenderungen : 5) + 1)
+            const int nach = altes_jahr ? (mit_einstellungen ? 1 + z(4) : 1) : ordner_gewiss ? 1 : abbruch_weg == 3 ? 1 + z((ordner_aenderungen > 0 ? ordner_aenderungen : 5) + 1)
                              : nur_jahresdateien ? 1 + z(3) : 1 + z(8);
             arg(QStringLiteral("--abbruch"));
             arg(QString::number(nach));
             if (nur_jahresdateien) arg(QStringLiteral("--abbruch-jahresdateien"));
-            if (altes_jahr) arg(QStringLiteral("--abbruch-arbeitsjahr"));
-            if (mit_einstellungen) arg(QStringLiteral("--abbruch-einstellungen"));
+            if (altes_jahr || ordner_gewiss) arg(QStringLiteral("--abbruch-arbeitsjahr"));
+            if (mit_einstellungen || ordner_gewiss) arg(QStringLiteral("--abbruch-einstellungen"));
             arg(QStringLiteral("--abbruch-ordner"));
             arg(abbruch_ordner);
             arg(QStringLiteral("--abbruch-jahr"));
@@ -2279,7 +2294,8 @@ int main(int argc, char** argv) {
             arg(QStringLiteral("--abbruch-wo"));
             arg(abbruch_weg == 0 ? QStringLiteral("start") : abbruch_weg == 3 ? QStringLiteral("ordner") : QStringLiteral("mitternacht"));
             abbruch_wie = QStringLiteral("SIGKILL nach der %1 %2 %3")
-                      .arg(nach_text(nach), mit_einstellungen  ? QStringLiteral("Schreibung des alten Jahres oder der Einstellungen")
+                      .arg(nach_text(nach), ordner_gewiss ? QStringLiteral("Schreibung des Arbeitsjahres oder der Einstellungen")
+                                            : mit_einstellungen  ? QStringLiteral("Schreibung des alten Jahres oder der Einstellungen")
                                             : altes_jahr         ? QStringLiteral("Schreibung des alten Jahres")
                                             : nur_jahresdateien ? QStringLiteral("Jahresdatei")
                                                                 : QStringLiteral("Dateiänderung"))
@@ -2297,7 +2313,7 @@ int main(int argc, char** argv) {
                 QDir().mkpath(ordner_ziel);
                 QFile::copy(arbeitsjahr, jahresdatei(ordner_ziel, w));
                 wie = ordner_ziel + QStringLiteral(" mit dem Jahr %1").arg(w);
-                if (abbruch_weg == 3 && z(4) == 0) {
+                if (abbruch_weg == 3 && z(4) == 0 && !ordner_gewiss) {
                     QTemporaryDir abseits;
                     QStringList buchungen;
                     naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
@@ -2679,7 +2695,8 @@ int main(int argc, char** argv) {
                 schreibe(ziel, bytes);
                 ziel_zurueck = Ziel_zurueck{QFileInfo(ziel).absoluteFilePath(), bytes, lies(arbeitsjahr)};
                 const QString kvb = ziel.chopped(4) + QStringLiteral(".kvb");
-                if (z(2) == 0) {
+                // (Not in a focal variant: a backup the load offers, and takes, is no refused year.)
+                if (z(2) == 0 && !(schwerpunkt && schwerpunkt->gewiss)) {
                     QByteArray b = lies(arbeitsjahr);
                     wie += QStringLiteral(", Sicherung ") + beschaedigen(b, w, zufall);
                     beschaedigt(lies(arbeitsjahr), b);

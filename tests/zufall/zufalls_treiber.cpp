@@ -283,6 +283,10 @@ bool zufalls_buchungstext(const QString& text) {
     });
 }
 
+// A focal start of the kind "ordner" (or the change of folder of one of the kind "abbruch"), sure
+// of its road: the change early, the data found taken.
+bool ordner_gewiss(const Vorgaben& v) { return v.gewiss && v.art == QStringLiteral("ordner"); }
+
 // The household window shown, if any.
 QWidget* hauptfenster() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -532,6 +536,8 @@ Treiber::Treiber(const Vorgaben& vorgaben)
     // (A focal start's signal over the file written from outside: early, with time for a change.)
     if (vorgaben_.gewiss && vorgaben_.signal_aussen && vorgaben_.art == QStringLiteral("signal"))
         sonder_bei_ = zufall(std::max(1, std::min(vorgaben_.aktionen / 4, 10)));
+    // (A focal start's change of folder: first, before a random action ends the program.)
+    if (ordner_gewiss(vorgaben_)) sonder_bei_ = 0;
     if (!vorgaben_.uhr_danach.isEmpty()) mitternacht_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     waechter_ = std::thread([this] { waechter(); });
 }
@@ -1156,6 +1162,8 @@ void Treiber::schritt() {
         ende_art_handeln();
         return;
     }
+    // (A focal start's change of folder too.)
+    if (ordner_gewiss(vorgaben_) && sonder_bei_ >= 0 && aktionen_ > sonder_bei_) sonder_bei_ = aktionen_;
     // (The change of folder of the kind "abbruch" also once an action counted more than one.)
     if (aktionen_ == sonder_bei_ ||
         ((vorgaben_.abbruch_ordner != 0 || (vorgaben_.gewiss && vorgaben_.signal_aussen)) && sonder_bei_ >= 0 &&
@@ -2820,37 +2828,63 @@ void Treiber::feld_tippen(QLineEdit* feld, const QString& wert) {
         if (f && schritte_begonnen == vorher && !QApplication::activeModalWidget()) zeichen(f, c);
 }
 
+// Before a change of folder: a dialog in front that two Escapes did not close (a print setup) is
+// closed by its close box, as a user does; false while Escape is still to be tried.
+bool Treiber::modal_schliessen(QWidget* d) {
+    if (ordner_escape_an_ != d) {
+        ordner_escape_an_ = d;
+        ordner_escapes_ = 0;
+    }
+    if (++ordner_escapes_ <= 2) return false;
+    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Ordnerwechsel, Escape schloss nicht)")
+                  .arg(aktionen_.load())
+                  .arg(fenster_name(d)));
+    ordner_escapes_ = 0;
+    d->close();
+    return true;
+}
+
 // The data folder changed in the preferences as a user does: "Einstellungen" from the main
 // window's bar, "Datenverzeichnis" answered with the folder, "Speichern"; the questions that
 // follow are the random actions'.
 void Treiber::ordner_handeln() {
     const long long jetzt = jetzt_ms();
     if (jetzt - ordner_ms_ > 10000) {
-        protokoll(QStringLiteral("-- Ordnerwechsel aufgegeben (Schritt %1)").arg(ordner_phase_));
+        protokoll(QStringLiteral("-- Ordnerwechsel aufgegeben (Schritt %1%2)")
+                      .arg(ordner_phase_)
+                      .arg(ordner_warten_.isEmpty() ? QString() : QStringLiteral(": ") + ordner_warten_));
         ordner_phase_ = 0;
         return;
     }
+    ordner_warten_.clear();
     Einstellungen* einstellungen = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* e = dynamic_cast<Einstellungen*>(w); e && e->isVisible()) einstellungen = e;
     if (ordner_phase_ == 1) {
-        if (einstellungen) {
+        // (Preferences open while an entry window holds the input lock: closed with the others.)
+        if (einstellungen && Felder_dim::Eingabe_flag) {
             ordner_phase_ = 2;
             return;
         }
         if (QWidget* p = QApplication::activePopupWidget()) {
+            ordner_warten_ = QStringLiteral("Aufklappliste");
             taste(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape);
             return;
         }
         if (QWidget* d = QApplication::activeModalWidget()) {
+            ordner_warten_ = QStringLiteral("Dialog ") + fenster_name(d);
             if (ist_dateiwahl(d))
                 static_cast<QDialog*>(d)->reject();
+            else if (modal_schliessen(d))
+                return;
             else
                 taste(tippziel(d), Qt::Key_Escape);
             return;
         }
         QWidget* haupt = hauptfenster();
+        ordner_warten_ = QStringLiteral("kein Hauptfenster");
         if (!haupt) return;
+        ordner_warten_.clear();
         // (Of the kind "abbruch": a booking typed first, in the booking form, so that the change
         // has a changed year to write.)
         const KAVELO_daten* jahr = arbeitsjahr();
@@ -2890,7 +2924,20 @@ void Treiber::ordner_handeln() {
                     w->close();
                     return;
                 }
+        // (Or the entry panel inside the main window: closed by its button.)
+        if (!Felder_dim::Eingabe_flag)
+            if (auto* h = dynamic_cast<Haushalts_window*>(haupt); h && h->eingabe_offen() && h->eingabe_oeffnen_schliessen) {
+                protokoll(QStringLiteral("#%1 %2Eingabefeld zuklappen (vor dem Ordnerwechsel)")
+                              .arg(aktionen_.load())
+                              .arg(fenster_name(haupt)));
+                QToolButton* knopf = h->eingabe_oeffnen_schliessen;
+                klick(knopf, knopf->rect().center());
+                return;
+            }
         if (QApplication::activeWindow() != haupt) {
+            ordner_warten_ = QStringLiteral("das Hauptfenster kommt nicht nach vorn (vorn: %1)")
+                                 .arg(QApplication::activeWindow() ? fenster_name(QApplication::activeWindow())
+                                                                   : QStringLiteral("keins"));
             haupt->raise();
             haupt->activateWindow();
             return;
@@ -2902,7 +2949,8 @@ void Treiber::ordner_handeln() {
         // The found data taken mostly: the road where the folder's year is loaded.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* frage = dynamic_cast<gueltige_daten_gefunden*>(w); frage && frage->isVisible()) {
-                QPushButton* k = zufall(3) != 0 || vorgaben_.abbruch_ordner != 0 ? frage->PushButton2 : frage->PushButton1;
+                QPushButton* k = zufall(3) != 0 || vorgaben_.abbruch_ordner != 0 || vorgaben_.gewiss ? frage->PushButton2
+                                                                                                      : frage->PushButton1;
                 protokoll(QStringLiteral("#%1 %2Knopf %3")
                               .arg(aktionen_.load())
                               .arg(fenster_name(frage), beschreibung(k)));

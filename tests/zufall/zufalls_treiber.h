@@ -475,6 +475,7 @@ private:
     void signal_senden();
     void signal_handeln();
     void ordner_handeln();
+    bool modal_schliessen(QWidget* dialog);
     void ende_art_handeln();
     // The end steered past "Programmende" (Vorgaben::speichern_nach_ende), step by step; false
     // once it has given up or handed over to the end road.
@@ -539,6 +540,10 @@ private:
     int allein_seit_ = 0; // actions in a row with the main window alone on screen
     long long ordner_ms_ = 0;
     QString ordner_antwort_;
+    // What step 1 of the change of folder last waited on, and the dialog it sent Escape to and how often.
+    QString ordner_warten_;
+    QPointer<QWidget> ordner_escape_an_;
+    int ordner_escapes_ = 0;
     int ende_art_phase_ = 0;
     long long ende_art_ms_ = 0;
     QString ende_fenster_;

@@ -30,10 +30,13 @@
 # Among the focal variants, each bringing its situation every time it is drawn: a later year
 # refused beside the settings' year, a later file without a year, a working year refused without
 # backup, a line run on into the last one that the file's end cuts, an end signal over the file
-# changed from outside under a full settings folder (its note beside the year). The changes of
-# folder of the kind ordner come first in their start (to a refused year without a backup beside
-# it, the data found taken); the kill in a change of folder comes after a booking, just after the
-# change's first write of the working year's file or of the settings (or at its end).
+# changed from outside under a full settings folder (its note beside the year; as the signal over
+# that file, after a booking of the start's own stored in the main window, the other windows
+# closed first: a save that puts the run's work beside the year leaves that booking out of the
+# year file, and a copy .beim-ende-gespeichert under a writable data folder fails the run). The
+# changes of folder of the kind ordner come first in their start (to a refused year without a
+# backup beside it, the data found taken); the kill in a change of folder comes after a booking,
+# just after the change's first write of the working year's file or of the settings (or at its end).
 set -u
 wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 

@@ -23,6 +23,7 @@
 #include "core/base/felder_dim.h"
 #include "core/base/konstanten_definitionen.h"
 #include "core/base/konstanten_definitionen_texte.h"
+#include "core/base/startvermerk.h"
 #include "core/base/transl.h"
 #include "core/model/aktien.h"
 #include "core/model/aktienverwaltung.h"
@@ -1626,8 +1627,8 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
         // (The file comes before or after a booking; the next start does no actions.)
         {.name = "spaeter-ohne-jahr", .art = "spaeter", .schalter = {"--spaeter-ohne-jahr"}, .gewiss = true, .aktionen = 100,
          .was = "ein späteres Jahr leer oder zu kurz, während das Programm läuft"},
-        // (Its signal comes at a random one of its start's actions, and a random end before it
-        // misses it: few actions make it surer.)
+        // (As signal-aussen: early in the start, after a booking of its own that the file written
+        // from outside lacks, so that the save's road shows in the year file and beside it.)
         {.name = "vermerk-aussen", .art = "signal",
          .steuern =
              [](Steuerung& s, int) {
@@ -1635,8 +1636,8 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
                  s.voller_vermerk = 100;
              },
          .mit_signal = true, .gewiss = true, .aktionen = 80,
-         .was = "ein Endesignal über der von außen geänderten Jahresdatei bei vollem Einstellungsordner: der Vermerk "
-                "neben dem Jahr"},
+         .was = "früh im Start (nach einer eigenen Buchung) die Jahresdatei von außen geändert, Strg+S, ein "
+                "Endesignal bei der Frage über sie, bei vollem Einstellungsordner: der Vermerk neben dem Jahr"},
         // (Its change of folder early in the start, the found data taken.)
         {.name = "ordner-abgelehnt", .art = "ordner", .steuern = [](Steuerung& s, int) { s.ordner_abgelehnt = true; },
          .gewiss = true, .was = "ein Ordnerwechsel zu einem Jahr, hinter dem Kopf abgeschnitten, ohne Sicherung"},
@@ -1675,6 +1676,24 @@ int schaden_ziehen(const std::function<qsizetype(qsizetype)>& z) {
 // A share in percent: the run's own when steered, else the usual one in n.
 bool anteil(const std::function<int(int)>& z, int prozent, int n) {
     return prozent >= 0 ? z(100) < prozent : z(n) == 0;
+}
+
+// After a start with the settings folder full: a copy of the run's work beside the year
+// (.beim-ende-gespeichert) is the road of a save that could note nowhere what it kept, while the
+// data folder, writable, had room for the note beside the year. The count of such copies.
+int daneben_statt_vermerk(const QStringList& neu, const QString& daten) {
+    if (!QFileInfo(daten).isWritable()) return 0;
+    int fehler = 0;
+    for (const QString& d : neu) {
+        if (!QFileInfo(d).fileName().contains(QLatin1String(startvermerk::k_endung_dieser_lauf))) continue;
+        ++fehler;
+        std::printf("ZUFALL-VERMERK: %s: beim Signal bei vollem Einstellungsordner liess das Speichern die Jahresdatei "
+                    "stehen und legte die Arbeit des Laufs daneben, als sei nirgends Platz für einen Vermerk, obwohl "
+                    "der Datenordner %s beschreibbar war\n",
+                    qPrintable(d), qPrintable(daten));
+    }
+    std::fflush(stdout);
+    return fehler;
 }
 
 // The damages of a year file's bytes; the name of the one done.
@@ -3145,6 +3164,7 @@ int main(int argc, char** argv) {
             QStringList neu;
             for (const QString& d : zufall::von_aussen::behaltene(daten))
                 if (!behalten_vorher.contains(d)) neu << d;
+            if (ergebnis == 0 && daneben_statt_vermerk(neu, daten) != 0) ergebnis = 1;
             if (!neu.isEmpty())
                 vermerk_offen = Vermerk{neu, kopien + QStringLiteral("%1-meldungen.txt").arg(starts),
                                         kopien + QStringLiteral("%1-meldungen.txt").arg(starts + 1), 0, daten};

@@ -1184,12 +1184,38 @@ void Treiber::schritt() {
             const KAVELO_daten* jahr = arbeitsjahr();
             const bool frei = haupt && !QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
                               jahr && !jahr->laden_fehlgeschlagen;
-            if (!frei || !(jahr->speicher_flag || jahr->dauer_speicher_flag)) {
+            // (A focal start: a booking of its own in the year first, which the file written from
+            // outside lacks, so that a save that puts the year elsewhere shows; a flag set by the
+            // start alone, without a record the file lacks, does not do.)
+            const bool gewiss_aussen = vorgaben_.gewiss && vorgaben_.signal_aussen;
+            const QString eigene = QStringLiteral("Sicher %1.").arg(vorgaben_.start);
+            const bool eigene_buchung = frei && std::any_of(jahr->index_feld.begin(), jahr->index_feld.end(), [&](const auto& b) {
+                return b && b->e_text.text().startsWith(eigene);
+            });
+            if (!frei || !(jahr->speicher_flag || jahr->dauer_speicher_flag) || (gewiss_aussen && !eigene_buchung)) {
                 if (aktionen_ + 1 < vorgaben_.aktionen) sonder_bei_ = aktionen_ + 1;
                 // Nothing to save yet: now and then a booking typed in the booking form (opened
                 // from the main window's menu first), as a user makes a change.
-                if (frei && vorgaben_.gewiss && vorgaben_.signal_aussen) {
+                if (frei && gewiss_aussen) {
                     ++aktionen_;
+                    // (The main window takes no booking while another window holds the data: the
+                    // others closed by their close boxes first, one at a time.)
+                    for (QWidget* w : sichtbare_fenster())
+                        if (w != haupt) {
+                            protokoll(QStringLiteral("#%1 %2Schliessfeld (für eine Buchung im Hauptfenster)")
+                                          .arg(aktionen_.load())
+                                          .arg(fenster_name(w)));
+                            w->close();
+                            return;
+                        }
+                    // (The window stores a booking a moment after its click: one typed and not yet
+                    // stored is not typed over, for a few actions.)
+                    static int gewartet = 0;
+                    if (auto* h = dynamic_cast<Haushalts_window*>(haupt);
+                        h && h->Texteingabe->text().startsWith(eigene) && ++gewartet % 8 != 0) {
+                        protokoll(QStringLiteral("#%1 -- die Buchung im Hauptfenster ist noch nicht übernommen").arg(aktionen_.load()));
+                        return;
+                    }
                     if (sicher_aendern()) return;
                 } else if (frei && zufall(3) == 0) {
                     Haushalts_eingabe* eingabe = nullptr;

@@ -400,7 +400,8 @@ public:
     // spaeter (null: no later year). An order spaeter holds too, matched one for one by what it is,
     // that stands there at a day of this year is booked here only on the days before that one:
     // spaeter's own orders book the rest of this year into it (a change of year carries them on
-    // unbooked), so every due day is booked once.
+    // unbooked), so every due day is booked once; a day this year holds the order's booking on
+    // already is passed over (gebuchte_termine_ueberspringen).
     void auftraege_zum_jahresende_buchen(const KAVELO_daten* spaeter);
     // Converts the amounts of the account at a position (k_konto) or of all household items
     // (any other kind) into another currency; an account also takes the new currency code.
@@ -424,6 +425,11 @@ public:
     bool entferne_dauerauftrag(const index_datum& auftrag);
     // Books the standing orders due up to the date (19000000 or less: the current date).
     void dauersuch(int datum);
+    // Each standing order whose next date, up to bis, holds its booking in this year already
+    // (the same date, text, accounts, item and amount) moves on past that day, as after its
+    // booking; one with no date left within its end leaves the list. Such an order stood as it
+    // was while another year booked its days here.
+    void gebuchte_termine_ueberspringen(int bis);
     bool dauersuch_laeuft = false;  // a run of dauersuch is under way
     // Odometer and fuel totals of the car item of a fuel booking; richtung +1 add, -1 take away.
     void autodaten_aufdatieren(const index_datum& buchung, int richtung, bool vorjahr_flag);

@@ -216,6 +216,8 @@ void KAVELO_daten::auftraege_zum_jahresende_buchen(const KAVELO_daten* spaeter)
     // This year's orders the later year books from a day of this year on, with that day.
     std::vector<std::pair<buchungs_zeiger, int>> dort;
     if (spaeter && spaeter != this && spaeter->gueltiges_jahr == gueltiges_jahr + 1 && !spaeter->laden_fehlgeschlagen) {
+        // Days the later year booked here while these orders stood as they were are booked.
+        gebuchte_termine_ueberspringen(max_datum);
         std::vector<int> tage;
         std::vector<QByteArray> inhalte;
         for (const auto& a : spaeter->dauerauftraegen)

@@ -256,6 +256,7 @@ TEST_F(Dauerauftrag, JahresendeUeberlaesstDemFolgejahrSeineTage)
         int dort;        // the later year's next date of the same order (0: it holds another one)
         std::vector<int> gebucht;
         int danach;      // this year's order afterwards
+        std::vector<int> schon = {};  // the order's days booked here already (by the later year)
     };
     const Fall faelle[] = {
         {"ohne Folgejahr", false, 0, {20240915, 20241001, 20241015, 20241115, 20241215}, 20250115},
@@ -263,12 +264,22 @@ TEST_F(Dauerauftrag, JahresendeUeberlaesstDemFolgejahrSeineTage)
         {"dort ab November", true, 20241115, {20240915, 20241001, 20241015}, 20241115},
         {"dort im neuen Jahr", true, 20250115, {20240915, 20241001, 20241015, 20241115, 20241215}, 20250115},
         {"dort ein anderer", true, 0, {20240915, 20241001, 20241015, 20241115, 20241215}, 20250115},
+        // The later year booked September and October here; this year's order still stood before them.
+        {"schon gebucht", true, 20250115, {20240915, 20241001, 20241015, 20241115, 20241215}, 20250115,
+         {20240915, 20241015}},
+        {"alles schon gebucht", true, 20250115, {20240915, 20241001, 20241015, 20241115, 20241215}, 20250115,
+         {20240915, 20241015, 20241115, 20241215}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         d().index_feld.clear();
         d().dauerauftraegen.clear();
         d().anzahl_dauerauftraege = 0;
+        for (const int tag : fall.schon) {
+            auto b = auftrag(tag, 0);
+            b->dauerauftrags_wiederholung = 0;
+            d().index_feld.push_back(b);
+        }
         d().uebernehme_dauerauftrag(auftrag(20240915, 1));
         auto strom = auftrag(20241001, 3);
         strom->e_text = QStringLiteral("Strom");

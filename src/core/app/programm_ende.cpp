@@ -3,6 +3,8 @@
 #include "core/app/app_texte.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/program/dienstprogramme_speichern.h"
+#include "core/program/einstellungsjahr.h"
+#include "core/settings/einstellungen_datei.h"
 #include "core/base/dienstprogramme_werkzeuge.h"
 #include "core/base/felder_dim.h"
 #include "core/base/menuekonstanten_shell.h"
@@ -204,6 +206,10 @@ void beenden()
 {
     ++enden;
     prog_ende_flag = false;
+    // A working year the settings were held back for until its save, with nothing of it left
+    // that a save would write: the settings name it (an end with nothing to save makes no save).
+    if (Einstellungsjahr::gespeichert())
+        Felder_dim::speichere_inf_daten();
     // What is unsaved now was dropped ("Programmende"): nothing saves any more.
     Dienstprogramme::nichts_mehr_speichern();
     if (ende())

@@ -6208,6 +6208,94 @@ TEST_F(Hauptfensterlauf, AStandingOrderQuestionLeftToAnEndSignalIsAskedAgainAtTh
     }
 }
 
+// A, still in 2026, meets B's 2027 at midnight and takes the order ("Übernehmen"): the settings
+// stay at 2026 until 2027 stands in its file. Where the year's changes reach the file while the
+// year keeps marks that would write the same bytes again, Ctrl+Q has nothing to save and asks
+// nothing: the settings it leaves name 2027, and the next start asks nothing again.
+TEST_F(Hauptfensterlauf, AnEndWithNothingLeftToSaveAfterTheMergesAnswersNamesTheLaterYearInTheSettings)
+{
+    Felder_dim::datumf->init(QStringLiteral("20261228"));
+    jahr = 2026;
+    const QString miete = QStringLiteral("Miete Dauerauftrag");
+    vor_dem_speichern = [&miete](KAVELO_daten& d) {
+        start_dateien::monatlicher_auftrag(d, 20270115, 1, 3, 500.0, miete);
+    };
+    fixture_anlegen(false);
+    const QString alt = jahresdatei();
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    const QByteArray a_2026 = lies(alt);
+    const QByteArray einstellungen_a = lies(einstellungsdatei());
+    Programm_menue leiste;
+
+    // B: the start's year change, the order deleted, Ctrl+Q › "Speichern".
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270105");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    ASSERT_EQ(arbeitsjahr().dauerauftraegen.size(), 1u);
+    ASSERT_TRUE(arbeitsjahr().entferne_dauerauftrag(*arbeitsjahr().dauerauftraegen.front()));
+    meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+    strg_q();
+    ASSERT_EQ(beendet, 1);
+    beendet = 0;
+    programm_weg::weg();
+    const QByteArray b_2027 = lies(neu);
+    QFile::remove(neu);
+    QFile::remove(ordner + QStringLiteral("KAVELO2027.kvb"));
+    schreibe(alt, a_2026);
+    schreibe(einstellungsdatei(), einstellungen_a);
+
+    // A at midnight: the order question answered "Übernehmen".
+    const auto ist_die_frage = [](const meldungen::Dialog& d) {
+        return d.knopf_ok == allgemeine_text_definitionen::k_txt_auftraege_uebernehmen();
+    };
+    int gefragt = 0;
+    {
+        Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+            if (!ist_die_frage(d))
+                return std::nullopt;
+            ++gefragt;
+            return Antwort::Ok;
+        });
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261231");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2026);
+        schreibe(neu, b_2027);
+        QTimer* takt = Haushalts_window::instanz()->datum_ueberpruefung_qt;
+        ASSERT_TRUE(QTest::qWaitFor([takt] { return takt->isActive(); }, 5000));
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270101");
+        QMetaObject::invokeMethod(takt, "timeout");
+    }
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    ASSERT_EQ(gefragt, 1);
+    // The year's changes in its file; its marks stand, as a load's renumbering leaves them.
+    arbeitsjahr().speichern(QString());
+    arbeitsjahr().speicher_flag = true;
+    ASSERT_FALSE(Dienstprogramme::aenderungen_fuer_die_dateien());
+    meldungen.dialoge.clear();
+    strg_q();
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(meldungen.dialoge.isEmpty()) << gesagt().join('|').toStdString();
+    beendet = 0;
+    programm_weg::weg();
+    EXPECT_TRUE(lies(einstellungsdatei()).contains("JAHR:2027\r"));
+    EXPECT_TRUE(auftragszeile(lies(neu), "Miete Dauerauftrag"));
+
+    // The start after asks nothing.
+    gefragt = 0;
+    {
+        Meldungen_mit_eingriff eingriff(meldungen, [&](const meldungen::Dialog& d) -> std::optional<Antwort> {
+            if (ist_die_frage(d))
+                ++gefragt;
+            return std::nullopt;
+        });
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270102");
+        starten_mit_fenster();
+    }
+    EXPECT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    EXPECT_EQ(gefragt, 0);
+    beenden_und_weg();
+}
+
 // A start in the next year over a year whose standing-order line lost its end mark (the file
 // sealed again): the start names the line as kept, and so does the year change's question over
 // the old year, whose order goes on in the new year's file; "Speichern" writes it there.

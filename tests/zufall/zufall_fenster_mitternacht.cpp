@@ -498,6 +498,15 @@ void Treiber::nachtfenster_beim_sprung() {
     n.getippt.clear();
 }
 
+// Right before a date check after the jump (held until then by a window or a dialog): the text
+// typed may be undone by then, as at the jump, while its field stands in the old year.
+void Treiber::nachtfenster_vor_der_pruefung() {
+    if (!nachtfenster_ || nachtfenster_->getippt.isEmpty() || !nachtfenster_->getippt_feld) return;
+    const KAVELO_daten* jahr = Felder_dim::arbeitsjahr();
+    if (!jahr || jahr->gueltiges_jahr != nachtfenster_->getippt_jahr) return;
+    nachtfenster_beim_sprung();
+}
+
 // A notice of the change that names the window typed into.
 void Treiber::nachtfenster_meldung(const QString& text) {
     if (!nachtfenster_ || nachtfenster_->getippt.isEmpty()) return;

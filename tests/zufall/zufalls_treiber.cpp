@@ -3809,6 +3809,7 @@ bool Treiber::eventFilter(QObject* objekt, QEvent* ereignis) {
     // leaves a year at work alone, and a run inside a message of its own does nothing).
     if (objekt == datums_timer_ && ereignis->type() == QEvent::Timer &&
         static_cast<QTimerEvent*>(ereignis)->timerId() == static_cast<QTimer*>(objekt)->timerId()) {
+        if (pruef_tiefe_ == 0 && mitternacht_phase_ == 2) nachtfenster_vor_der_pruefung();
         if (pruef_tiefe_++ == 0) {
             const auto& jahre = Felder_dim::haushalts_daten;
             pruefung_echt_ = !jahre.empty() && jahre[0] && Felder_dim::datumf && jahre[0]->beschaeftigt == 0 &&

@@ -432,6 +432,7 @@ private:
     // random actions'); after it true while it takes the step.
     struct Nachtfenster;
     void nachtfenster_beim_sprung();
+    void nachtfenster_vor_der_pruefung();
     std::shared_ptr<Nachtfenster> nachtfenster_;
     int nachtfenster_vor_dem_sprung();
     bool nachtfenster_danach();

@@ -2361,7 +2361,7 @@ int main(int argc, char** argv) {
                 const QString protokoll = kopien + QStringLiteral("%1-fremd.txt").arg(starts);
                 // The other computer's clock on a day of its own in January (the later year's day),
                 // and the start that meets its year on an earlier one in a fourth of them (steered
-                // by --zwei-uhr-zurueck: 3 of 4).
+                // by --zwei-uhr-zurueck: 3 of 4; its sure focal variant: every time).
                 const bool uhr_zurueck = schalter_an("--zwei-uhr-zurueck") ? z(4) != 0 || zwei_gewiss : z(4) == 0;
                 const int dort_tag = uhr_zurueck ? 3 + z(6) : 1 + z(2);
                 zwei_uhr = datum_text(w + 1, 1, uhr_zurueck ? 1 + z(dort_tag - 1) : dort_tag + z(3));

@@ -1556,11 +1556,12 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .was = "früh im Start (nach einer Buchung, wo nichts ungespeichert ist) die Jahresdatei von außen "
                 "geändert, Strg+S, ein Endesignal bei der Frage über sie"},
         // (Its file comes while the program runs, so that the next start brings the old year to its
-        // end before it compares the balances: after the day that year reached, an order falls due.)
+        // end before it compares the balances: on that year's last day an order falls due that no
+        // date check booked.)
         {.name = "zwei-uhr", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-uhr-zurueck"}, .gewiss = true,
          .aktionen = 100,
-         .was = "das Jahr eines anderen Computers kommt, während das Programm läuft, ein Dauerauftrag des alten Jahres "
-                "nach dessen erreichtem Tag fällig; der Start danach mit der Uhr vor dem Tag des späteren Jahres"},
+         .was = "das Jahr eines anderen Computers kommt, während das Programm läuft; ein Dauerauftrag des alten Jahres "
+                "an dessen letztem Tag fällig, noch nicht gebucht; der Start danach mit der Uhr vor dem Tag des späteren Jahres"},
         {.name = "ende-einfuegen", .art = "gewoehnlich",
          .steuern = [](Steuerung& s, int) { s.speichern_nach_ende = true; s.einfuegen_ohne_text = true; },
          .gewiss = true, .aktionen = 80,

@@ -24,7 +24,10 @@
 # drawn: the day change onto a day with bookings (after the day the year reached, the main
 # window alone, its rows checked right after the date check), the signal over the file written
 # from outside (early in the start, after a booking), the Ctrl+S after "Programmende" (after a
-# booking in the main window). A mutant's own options (or any ZUFALL_OPTIONEN) switch the turns
+# booking in the main window), another computer's year with the clock behind its day (it comes
+# while the program runs, and the old year has an order due on its last day, typed after that
+# start, which only bringing the old year to its end books before the balances are compared). A
+# mutant's own options (or any ZUFALL_OPTIONEN) switch the turns
 # off: they mean what they say.
 # tests/zufall/mutanten.sh --liste names the mutants.
 # Among the focal variants, each bringing its situation every time it is drawn: a later year

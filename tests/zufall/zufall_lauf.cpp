@@ -1592,8 +1592,13 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .steuern = [](Steuerung& s, int) { s.signal_aussen = true; }, .mit_signal = true, .gewiss = true, .aktionen = 80,
          .was = "früh im Start (nach einer Buchung, wo nichts ungespeichert ist) die Jahresdatei von außen "
                 "geändert, Strg+S, ein Endesignal bei der Frage über sie"},
-        {.name = "zwei-uhr", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-uhr-zurueck"},
-         .aktionen = 100, .was = "das Jahr eines anderen Computers, die Uhr vor seinem Tag"},
+        // (Its file comes while the program runs, so that the next start brings the old year to its
+        // end before it compares the balances: on that year's last day an order falls due that no
+        // date check booked.)
+        {.name = "zwei-uhr", .art = "spaeter", .schalter = {"--spaeter-fremd", "--zwei-uhr-zurueck"}, .gewiss = true,
+         .aktionen = 100,
+         .was = "das Jahr eines anderen Computers kommt, während das Programm läuft; ein Dauerauftrag des alten Jahres "
+                "an dessen letztem Tag fällig, noch nicht gebucht; der Start danach mit der Uhr vor dem Tag des späteren Jahres"},
         {.name = "ende-einfuegen", .art = "gewoehnlich",
          .steuern = [](Steuerung& s, int) { s.speichern_nach_ende = true; s.einfuegen_ohne_text = true; },
          .gewiss = true, .aktionen = 80,
@@ -1857,6 +1862,19 @@ QString datum_text(int jahr, int monat, int tag) {
         .arg(tag, 2, 10, QLatin1Char('0'));
 }
 
+// This side's old year (its file) as a start leaves it that typed a monthly order due on the year's
+// last day (after or on the day the year reached) and ended before a date check booked it: only
+// bringing the year to its end books that day. (Its text names the later year, as the other orders
+// of two computers do.) What was done, for the start's line; empty where the year does not load or
+// save.
+QString jahresende_auftrag(const QString& pfad) {
+    const int jahr = QFileInfo(pfad).completeBaseName().right(4).toInt();
+    const QString text = QStringLiteral("Zufall Jahresende %1").arg(jahr + 1);
+    if (!jahr_aendern(pfad, datum_text(jahr, 12, 1), [&](KAVELO_daten& j) { auftrag_anlegen(j, jahr * 10000 + 1231, 66.66, text); }))
+        return QString();
+    return QStringLiteral(", der Dauerauftrag \"%1\" hier am 31.12.%2 fällig, noch nicht gebucht").arg(text).arg(jahr);
+}
+
 void ordner_entfernen(const QString& ordner) {
     QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
@@ -2063,6 +2081,9 @@ int main(int argc, char** argv) {
         QString beim_wechsel{}; // and its orders as that midnight's change met them
         QString nach_wechsel{}; // and the later year's orders after that change's questions
         QString hier{};        // and before the start that met it otherwise
+        // A sure focal variant's: an order of this side's old year due on its last day, typed after
+        // the start that saw the file came (no date check booked it), before the start that meets it.
+        bool jahresende = false;
     };
     std::optional<Spaeter> spaeter_offen;
     // The copies a signal's save kept beside under a full settings folder, and the messages of
@@ -2377,8 +2398,12 @@ int main(int argc, char** argv) {
                              : ganz && (!ohne || z(2) == 0) ? VA::Datei::Ganz
                              : z(2) == 0                    ? VA::Datei::Leer
                                                             : VA::Datei::Kurz;
-            // (--spaeter-mitternacht: 3 of 4 at midnight.)
-            spaeter_wann = gelenkt ? z(2) : schalter_an("--spaeter-mitternacht") && (z(4) != 0 || zwei_sicher) ? 2 : z(3);
+            // (--spaeter-mitternacht: 3 of 4 at midnight. A sure focal variant of another computer's
+            // year without it: while the program runs, every time.)
+            const bool zwei_gewiss = zwei_sicher && schwerpunkt->gewiss && !schalter_an("--spaeter-mitternacht");
+            spaeter_wann = gelenkt || zwei_gewiss ? z(2)
+                           : schalter_an("--spaeter-mitternacht") && (z(4) != 0 || zwei_sicher) ? 2
+                                                                                               : z(3);
             const QString neu = QFileInfo(jahresdatei(daten, w + 1)).absoluteFilePath();
             QTemporaryDir abseits;
             QStringList buchungen;
@@ -2395,8 +2420,8 @@ int main(int argc, char** argv) {
                 const QString protokoll = kopien + QStringLiteral("%1-fremd.txt").arg(starts);
                 // The other computer's clock on a day of its own in January (the later year's day),
                 // and the start that meets its year on an earlier one in a fourth of them (steered
-                // by --zwei-uhr-zurueck: 3 of 4).
-                const bool uhr_zurueck = schalter_an("--zwei-uhr-zurueck") ? z(4) != 0 : z(4) == 0;
+                // by --zwei-uhr-zurueck: 3 of 4; its sure focal variant: every time).
+                const bool uhr_zurueck = schalter_an("--zwei-uhr-zurueck") ? z(4) != 0 || zwei_gewiss : z(4) == 0;
                 const int dort_tag = uhr_zurueck ? 3 + z(6) : 1 + z(2);
                 zwei_uhr = datum_text(w + 1, 1, uhr_zurueck ? 1 + z(dort_tag - 1) : dort_tag + z(3));
                 // The orders each side makes apart: this side's before the copy (one due before the
@@ -2414,6 +2439,10 @@ int main(int argc, char** argv) {
                     if (erreicht < letzter.addDays(-1)) {
                         hier_tag = erreicht.addDays(z(static_cast<int>(erreicht.daysTo(letzter) - 1)));
                         tag = hier_tag.addDays(1 + z(static_cast<int>(hier_tag.daysTo(letzter))));
+                    } else if (erreicht < QDate(w, 12, 31)) {
+                        // (Reached on the 29th or 30th: due the day after.)
+                        hier_tag = erreicht;
+                        tag = erreicht.addDays(1);
                     }
                     faellig = tag.toString(QStringLiteral("dd.MM.yyyy"));
                     auftrag_anlegen(j, tag.year() * 10000 + tag.month() * 100 + tag.day(), 111.11, auftragstext(VA::k_auftrag_faellig));
@@ -2504,6 +2533,7 @@ int main(int argc, char** argv) {
             spaeter_offen = Spaeter{.art = datei_art, .datei = neu, .kopie = kopie, .meldungen = kopien + QStringLiteral("%1-spaeter-meldungen.txt").arg(starts + 1)};
             if (datei_art == VA::Datei::Fremd) {
                 spaeter_offen->uhr = zwei_uhr;
+                spaeter_offen->jahresende = zwei_gewiss;
                 // An end signal while the question over the two years stands in a fourth of them
                 // (steered by --zwei-niemand: 3 of 4), where the questions come.
                 spaeter_offen->niemand = schalter_an("--zwei-niemand") ? z(4) != 0 || zwei_sicher : z(4) == 0;
@@ -2545,6 +2575,8 @@ int main(int argc, char** argv) {
         // end signal at the question; after a question nobody answered, the start that asks again.)
         if (spaeter_pruefen && spaeter_pruefen->art == zufall::von_aussen::Datei::Fremd) {
             const QString alt = jahresdatei(daten, QFileInfo(spaeter_pruefen->datei).fileName().mid(6, 4).toInt() - 1);
+            const QString jahresende =
+                spaeter_pruefen->jahresende && !spaeter_pruefen->nachfrage ? jahresende_auftrag(alt) : QString();
             if (!spaeter_pruefen->nachfrage && spaeter_pruefen->hier_vorher.isEmpty() && QFileInfo(alt).isFile()) {
                 spaeter_pruefen->hier = kopien + QStringLiteral("%1-hier-%2.kopie").arg(starts).arg(QFileInfo(alt).fileName());
                 schreibe(spaeter_pruefen->hier, lies(alt));
@@ -2556,7 +2588,8 @@ int main(int argc, char** argv) {
             if (spaeter_pruefen->niemand) arg(QStringLiteral("--signal-bei-uebernahme"));
             wie = QStringLiteral("nach der Datei des anderen Computers%1%2")
                       .arg(spaeter_pruefen->niemand ? QStringLiteral(", Signal bei der Frage über beide Jahre") : QString(),
-                           spaeter_pruefen->nachfrage ? QStringLiteral(", nach einer Frage, die niemand beantwortete") : QString());
+                           spaeter_pruefen->nachfrage ? QStringLiteral(", nach einer Frage, die niemand beantwortete") : QString()) +
+                  jahresende;
         }
         if (spaeter_pruefen) {
             arg(QStringLiteral("--meldungen-mitschreiben"));

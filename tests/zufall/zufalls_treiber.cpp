@@ -532,6 +532,11 @@ Treiber::Treiber(const Vorgaben& vorgaben)
     // (A focal start's signal over the file written from outside: early, with time for a change.)
     if (vorgaben_.gewiss && vorgaben_.signal_aussen && vorgaben_.art == QStringLiteral("signal"))
         sonder_bei_ = zufall(std::max(1, std::min(vorgaben_.aktionen / 4, 10)));
+    // (A folder change over a later year the start takes beside the settings' year: at once, while
+    // the settings are held at the year before and before a save ends the hold.)
+    if (vorgaben_.art == QStringLiteral("ordner") && vorgaben_.einstellungsjahr > 1900 &&
+        vorgaben_.erwartetes_jahr > vorgaben_.einstellungsjahr)
+        sonder_bei_ = 0;
     if (!vorgaben_.uhr_danach.isEmpty()) mitternacht_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     waechter_ = std::thread([this] { waechter(); });
 }

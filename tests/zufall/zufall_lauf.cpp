@@ -1846,19 +1846,24 @@ void ordner_entfernen(const QString& ordner) {
     QDir(ordner).removeRecursively();
 }
 
-// The kind "ordner" over a later year (--spaeter-umzug): the next year's whole file, made apart,
-// laid beside the settings' year jahr in daten before the start, which takes it and holds the
-// settings at jahr until its questions are answered and a save ends the hold; the start's first
-// action moves the data folder into the empty folder ziel. The bookings of the file are expected
-// in it; what the start is told, for its line.
-QString spaeter_umzug_legen(const QString& heim, const QString& daten, int jahr, const QString& ziel, Stand& stand) {
+// The whole file of the year after jahr, made apart, laid into ordner; its bookings are expected
+// in it.
+void naechstes_jahr_legen(const QString& heim, const QString& ordner, int jahr, Stand& stand) {
     QTemporaryDir abseits;
     QStringList buchungen;
     naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), jahr + 1, buchungen);
-    const QString spaeter = QFileInfo(jahresdatei(daten, jahr + 1)).absoluteFilePath();
+    const QString spaeter = QFileInfo(jahresdatei(ordner, jahr + 1)).absoluteFilePath();
     schreibe(spaeter, lies(jahresdatei(abseits.path() + QLatin1Char('/'), jahr + 1)));
     stand.gespeichert[spaeter] = buchungen;
     stand_schreiben(heim, stand);
+}
+
+// The kind "ordner" over a later year (--spaeter-umzug): the next year's whole file laid beside
+// the settings' year jahr in daten before the start, which takes it and holds the settings at jahr
+// until its questions are answered and a save ends the hold; the start's first action moves the
+// data folder into the empty folder ziel. What the start is told, for its line.
+QString spaeter_umzug_legen(const QString& heim, const QString& daten, int jahr, const QString& ziel, Stand& stand) {
+    naechstes_jahr_legen(heim, daten, jahr, stand);
     QDir().mkpath(ziel);
     return QStringLiteral("%1 leer, gleich nach dem Start, der das spätere Jahr %2 neben dem der Einstellungen nimmt")
         .arg(ziel)

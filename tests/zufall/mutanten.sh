@@ -39,7 +39,9 @@
 # year file, and a copy .beim-ende-gespeichert under a writable data folder fails the run). The
 # changes of folder of the kind ordner come first in their start (to a refused year without a
 # backup beside it, the data found taken); the kill in a change of folder comes after a booking,
-# just after the change's first write of the working year's file or of the settings (or at its end).
+# just after the change's first write of the working year's file or of the settings (or at its end);
+# a move into an empty folder at once after a start that took a later year beside the settings'
+# year (the settings held at the year before; checked right after the move).
 set -u
 wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -47,7 +49,8 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
 # --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --spaeter-mitternacht, --tag-mit-buchung, --verweis-zeile,
-# --speichern-nach-ende, --kaputt-frage, --zwei-niemand, --zwei-uhr-zurueck, --ordner-mitnahme, --erststart-einrichtung, --ordner-teilweise) @ the failures that are its own @ what is taken back
+# --speichern-nach-ende, --kaputt-frage, --zwei-niemand, --zwei-uhr-zurueck, --ordner-mitnahme, --erststart-einrichtung, --ordner-teilweise,
+# --spaeter-umzug) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
 mutanten=(
@@ -95,7 +98,7 @@ mutanten=(
   "mitnahme@geht_mit@s/%2\|%3\|%4\|//@--gewicht ordner=300 --ordner-mitnahme@ZUFALL-MITNAHME@die Kopien neben einem Jahr (.teilweise-geladen, .aussen-geaendert, .beim-ende-gespeichert), die der Umzug in einen leeren Ordner mitnimmt"
   "umzug_teilweise@jahre_umziehen@s/if \(!a\.jahr->nicht_gelesene_zeilen\.empty\(\) && QFileInfo\(quelle\)\.isFile\(\)\)/if (false)/@--gewicht ordner=300 --ordner-teilweise@ZUFALL-MITNAHME@der Umzug eines nur teilweise gelesenen Jahres in einen leeren Ordner: seine Datei geht, wie sie steht, mit, und das Speichern nach der Frage lässt sie als .teilweise-geladen daneben (auch für niemanden)"
   "nachgeholt@dauerauftraege_buchen@s/jahr->dauersuch\(0\);/{ for (auto a : std::vector(jahr->dauerauftraegen)) if (a && a->datum < jahr->aktuelles_datum) { jahr->entferne_dauerauftrag(*a); a->datum = jahr->aktuelles_datum; jahr->uebernehme_dauerauftrag(a); } jahr->dauersuch(0); }/@--gewicht gewoehnlich=120 --gewicht uhr=100@ZUFALL-EINGABE-FOLGE@die Daueraufträge, die fällig wurden, während das Programm nicht lief: der Start bucht jeden ihrer Tage, nicht einmal am Tag des Starts"
-  "umzug_halt@jahre_umziehen@s/Einstellungsjahr::gespeichert\(\);/static_cast<void>(0);/@--gewicht spaeter=300 --gewicht ordner=200 --spaeter-ganz@ZUFALL-EINSTELLUNGSJAHR|ZUFALL-JAHR@das Ende des Halts der Einstellungen beim Jahr davor, wenn ein Umzug in einen leeren Ordner jedes Jahr gespeichert hat: die Einstellungen mit dem neuen Ordner nennen das Arbeitsjahr"
+  "umzug_halt@jahre_umziehen@s/Einstellungsjahr::gespeichert\(\);/static_cast<void>(0);/@--gewicht ordner=300 --spaeter-umzug@ZUFALL-EINSTELLUNGSJAHR|ZUFALL-JAHR@das Ende des Halts der Einstellungen beim Jahr davor, wenn ein Umzug in einen leeren Ordner jedes Jahr gespeichert hat: die Einstellungen mit dem neuen Ordner nennen das Arbeitsjahr"
   "nach_ende@alles_speichern@anfang:return Dienstprogramme::speichern_und_melden({.fehlgeschlagen = App_texte::k_txt_nicht_alles_gespeichert()});@--gewicht gewoehnlich=300 --speichern-nach-ende@ZUFALL-VERLOREN@das Speichern, das nach \"Programmende\" in einem noch offenen Fenster gewählt wird: es speichert, sagt, wo es scheitert, und das Ende wartet auf es"
   "loeschen@aenderung_bearbeiten@s/const bool summen_raus = neu \|\| !optionen\.summen_behalten;/const bool summen_raus = static_cast<bool>(neu);/@--gewicht gewoehnlich=300@ZUFALL-SUMMEN|ZUFALL-ANZEIGE@die Rücknahme einer gelöschten Buchung aus den Summen der Posten und den Kontoständen (Löschen im Fenster \"Buchungen bearbeiten\" und im Hauptfenster)"
 )

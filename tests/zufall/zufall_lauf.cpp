@@ -912,6 +912,32 @@ QStringList ungespeicherte_daten() {
     return was;
 }
 
+// The kind "ordner" over a later year the start took (--spaeter-umzug): whether the settings were
+// held at the year before when the move began, and that the settings it wrote with the new folder
+// name the working year once every question of the road was answered by someone and the move left
+// nothing unsaved. True when the hooks are set (none of another road stood).
+bool spaeter_umzug_pruefen(int argc, char** argv, const zufall::Vorgaben& vorgaben, zufall::Treiber& treiber) {
+    if (!schalter_da(argc, argv, "--spaeter-umzug") || zufall::vor_dem_ordnerwechsel || zufall::nach_dem_ordnerwechsel)
+        return false;
+    zufall::vor_dem_ordnerwechsel = [] {
+        const QString gehalten = Felder_dim::inf_jahr_gehalten > 0
+                                     ? QStringLiteral("halten die Einstellungen das Jahr %1").arg(Felder_dim::inf_jahr_gehalten)
+                                     : QStringLiteral("hält nichts die Einstellungen beim Jahr davor");
+        std::printf("ZUFALL-HINWEIS: vor dem Umzug %s\n", qPrintable(gehalten));
+        std::fflush(stdout);
+    };
+    zufall::nach_dem_ordnerwechsel = [&treiber, ziel = vorgaben.ordner_ziel] {
+        const Einstellungen_stand e = einstellungen_lesen();
+        const auto& jahre = Felder_dim::haushalts_daten;
+        const KAVELO_daten* jahr = jahre.empty() ? nullptr : jahre.front().get();
+        if (QFileInfo(e.ordner) != QFileInfo(ziel) || !jahr || jahr->laden_fehlgeschlagen) return;
+        const bool alles_gespeichert = treiber.gesendetes_signal() == 0 && ungespeicherte_daten().isEmpty();
+        if (zufall::von_aussen::einstellungsjahr_pruefen(e.jahr, jahr->gueltiges_jahr, alles_gespeichert) != 0)
+            treiber.fehlschlagen(QStringLiteral("ZUFALL-EINSTELLUNGSJAHR: die Einstellungen nach dem Umzug nach %1 (oben)").arg(ziel));
+    };
+    return true;
+}
+
 // One start of the program in this process, on the files below HOME, as src/main.cpp runs it:
 // the application object goes last, when this function returns.
 int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
@@ -1068,6 +1094,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                     treiber.fehlschlagen(QStringLiteral("ZUFALL-MITNAHME: der Umzug über dem nur teilweise gelesenen Jahr (oben)"));
             };
         }
+        const bool spaeter_umzug = spaeter_umzug_pruefen(argc, argv, vorgaben, treiber);
 
         // After the program's own handler of "Speichern", which has saved by then.
         if (QAction* speichern = App::menue_leiste()->eintrag(QStringLiteral("MenDatSpeichern")))
@@ -1075,7 +1102,7 @@ int programmlauf(int argc, char** argv, const zufall::Vorgaben& vorgaben) {
                              [&treiber] { treiber.speichern_gewaehlt(!ungespeicherte_daten().isEmpty()); });
         treiber.starten();
         code = app.starten();
-        if (teilweise_haken) {
+        if (teilweise_haken || spaeter_umzug) {
             zufall::vor_dem_ordnerwechsel = nullptr;
             zufall::nach_dem_ordnerwechsel = nullptr;
         }
@@ -1404,6 +1431,10 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "  --ordner-teilweise jeder Ordnerwechsel der Art ordner in einen leeren Ordner über einem nur teilweise\n"
                 "                    gelesenen Arbeitsjahr: die Frage vor dem Speichern, \"Speichern\", \"Abbrechen\" oder ein\n"
                 "                    Endesignal, während sie steht; geprüft: die Dateien in beiden Ordnern\n"
+                "  --spaeter-umzug   jeder Ordnerwechsel der Art ordner über einem späteren Jahr: dessen ganze Datei\n"
+                "                    vor dem Start neben dem Jahr der Einstellungen, der Start nimmt es, und gleich\n"
+                "                    danach der Umzug in einen leeren Ordner; geprüft: die Einstellungen nach ihm\n"
+                "                    nennen das Arbeitsjahr\n"
                 "  --spaeter-ganz    die meisten Dateien der Art spaeter ganz, während das Programm läuft\n"
                 "  --spaeter-ohne-jahr die meisten Dateien der Art spaeter leer oder zu kurz, während das\n"
                 "                    Programm läuft\n"
@@ -1562,6 +1593,9 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .gewiss = true, .aktionen = 100,
          .was = "ein späteres Jahr abgeschnitten oder beschädigt, während das Programm läuft: der nächste Start lehnt es "
                 "ab und arbeitet im Jahr der Einstellungen weiter"},
+        {.name = "spaeter-umzug", .art = "ordner", .schalter = {"--spaeter-umzug"}, .gewiss = true,
+         .was = "ein späteres Jahr ganz neben dem der Einstellungen, das der Start nimmt (seine Fragen beantwortet), "
+                "gleich danach ein Umzug in einen leeren Ordner"},
         {.name = "umzug-teilweise", .art = "ordner", .schalter = {"--ordner-teilweise"},
          .steuern = [](Steuerung& s, int) { s.umzug_signal = 100; }, .gewiss = true,
          .was = "ein Umzug in einen leeren Ordner über einem nur teilweise gelesenen Arbeitsjahr, ein Endesignal bei "
@@ -1884,6 +1918,30 @@ void ordner_entfernen(const QString& ordner) {
         if (QFileInfo(p).isDir()) ::chmod(QFile::encodeName(p).constData(), 0755);
     }
     QDir(ordner).removeRecursively();
+}
+
+// The whole file of the year after jahr, made apart, laid into ordner; its bookings are expected
+// in it.
+void naechstes_jahr_legen(const QString& heim, const QString& ordner, int jahr, Stand& stand) {
+    QTemporaryDir abseits;
+    QStringList buchungen;
+    naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), jahr + 1, buchungen);
+    const QString spaeter = QFileInfo(jahresdatei(ordner, jahr + 1)).absoluteFilePath();
+    schreibe(spaeter, lies(jahresdatei(abseits.path() + QLatin1Char('/'), jahr + 1)));
+    stand.gespeichert[spaeter] = buchungen;
+    stand_schreiben(heim, stand);
+}
+
+// The kind "ordner" over a later year (--spaeter-umzug): the next year's whole file laid beside
+// the settings' year jahr in daten before the start, which takes it and holds the settings at jahr
+// until its questions are answered and a save ends the hold; the start's first action moves the
+// data folder into the empty folder ziel. What the start is told, for its line.
+QString spaeter_umzug_legen(const QString& heim, const QString& daten, int jahr, const QString& ziel, Stand& stand) {
+    naechstes_jahr_legen(heim, daten, jahr, stand);
+    QDir().mkpath(ziel);
+    return QStringLiteral("%1 leer, gleich nach dem Start, der das spätere Jahr %2 neben dem der Einstellungen nimmt")
+        .arg(ziel)
+        .arg(jahr + 1);
 }
 
 } // namespace
@@ -2678,6 +2736,16 @@ int main(int argc, char** argv) {
             wie = wahl == 0   ? QStringLiteral("vor dem Jahr")
                   : wahl == 1 ? QStringLiteral("im Jahr")
                               : QStringLiteral("im nächsten Jahr");
+        } else if (art == QStringLiteral("ordner") && schalter_an("--spaeter-umzug") && QFileInfo(arbeitsjahr).isFile() &&
+                   !QFileInfo::exists(jahresdatei(daten, w + 1))) {
+            // Steered (--spaeter-umzug): every move over a later year the start takes; that year
+            // is the one it works in.
+            ordner_ziel = heim + QStringLiteral("/Ordner-%1/").arg(starts);
+            wie = spaeter_umzug_legen(heim, daten, w, ordner_ziel, stand);
+            ++w;
+            arg(QStringLiteral("--ordner"));
+            arg(ordner_ziel);
+            arg(QStringLiteral("--spaeter-umzug"));
         } else if (art == QStringLiteral("ordner") && QFileInfo(arbeitsjahr).isFile()) {
             // The working year damaged as the kind kaputt does it, so that it is read in part; its
             // file and backup back after the start.

@@ -538,6 +538,11 @@ Treiber::Treiber(const Vorgaben& vorgaben)
         sonder_bei_ = zufall(std::max(1, std::min(vorgaben_.aktionen / 4, 10)));
     // (A focal start's change of folder: first, before a random action ends the program.)
     if (ordner_gewiss(vorgaben_)) sonder_bei_ = 0;
+    // (A folder change over a later year the start takes beside the settings' year: at once, while
+    // the settings are held at the year before and before a save ends the hold.)
+    if (vorgaben_.art == QStringLiteral("ordner") && vorgaben_.einstellungsjahr > 1900 &&
+        vorgaben_.erwartetes_jahr > vorgaben_.einstellungsjahr)
+        sonder_bei_ = 0;
     if (!vorgaben_.uhr_danach.isEmpty()) mitternacht_bei_ = zufall(std::max(1, vorgaben_.aktionen));
     waechter_ = std::thread([this] { waechter(); });
 }

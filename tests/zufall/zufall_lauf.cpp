@@ -2412,13 +2412,7 @@ int main(int argc, char** argv) {
                 QFile::copy(arbeitsjahr, jahresdatei(ordner_ziel, w));
                 wie = ordner_ziel + QStringLiteral(" mit dem Jahr %1").arg(w);
                 if (abbruch_weg == 3 && z(4) == 0 && !ordner_gewiss) {
-                    QTemporaryDir abseits;
-                    QStringList buchungen;
-                    naechstes_jahr_anlegen(abseits.path() + QLatin1Char('/'), w + 1, buchungen);
-                    const QString spaeter = QFileInfo(jahresdatei(ordner_ziel, w + 1)).absoluteFilePath();
-                    schreibe(spaeter, lies(jahresdatei(abseits.path() + QLatin1Char('/'), w + 1)));
-                    stand.gespeichert[spaeter] = buchungen;
-                    stand_schreiben(heim, stand);
+                    naechstes_jahr_legen(heim, ordner_ziel, w, stand);
                     wie += QStringLiteral(" und dem späteren Jahr %1").arg(w + 1);
                 }
                 arg(QStringLiteral("--art"));

@@ -21,8 +21,11 @@
 # 2,000 actions meets most variants once; each seed's first turn a fourth of the list further
 # on (the kill at the old year's first write, which needs the first start's year, before it),
 # so that the four runs of a series share it out. Some take their road every time they are
-# drawn: the day change onto a day with bookings (after the day the year reached, the main
-# window alone, its rows checked right after the date check), the signal over the file written
+# drawn: the day change onto a day with bookings (from a month's end after the day the year
+# reached into the next month, where an item holds month sums that no standing order due on the
+# new day books: a booking typed ahead is such an order, and the date check fills the rows of
+# the orders it books itself; else it waits for a year that allows it; the main window alone,
+# its rows checked right after the date check), the signal over the file written
 # from outside (early in the start, after a booking), the Ctrl+S after "Programmende" (after a
 # booking in the main window), another computer's year with the clock behind its day (it comes
 # while the program runs, and the old year has an order due on its last day, typed after that

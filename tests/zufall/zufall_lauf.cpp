@@ -77,6 +77,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -1611,8 +1612,10 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
                 "Arbeitsjahres oder der Einstellungen"},
         {.name = "tag-mit-buchung", .art = "mitternacht", .schalter = {"--tag-mit-buchung"}, .nachtfenster = {"aus"},
          .gewiss = true,
-         .was = "ein Tageswechsel nach dem Tag, den das Jahr erreichte, auf einen Tag mit Buchungen, das "
-                "Hauptfenster dabei allein, ohne Endesignal; seine Zeilen gleich nach der Datumsprüfung geprüft"},
+         .was = "ein Tageswechsel vom Ende eines Monats ab dem Tag, den das Jahr erreichte, in den nächsten, auf "
+                "einen Tag mit Buchungen, wo ein Posten Summen des Monats hat, die kein dann fälliger Dauerauftrag "
+                "bucht (sonst wartet er auf ein solches Jahr), das Hauptfenster dabei allein, ohne Endesignal; seine "
+                "Zeilen gleich nach der Datumsprüfung geprüft"},
         {.name = "erststart", .art = "erststart", .steuern = [](Steuerung& s, int) { s.erststart_daten = true; },
          .gewiss = true, .was = "ein erster Start über \"gültige Daten gefunden\""},
         {.name = "erststart-einrichtung", .art = "erststart", .schalter = {"--erststart-einrichtung"}, .gewiss = true,
@@ -1907,6 +1910,43 @@ QString jahresende_auftrag(const QString& pfad) {
     if (!jahr_aendern(pfad, datum_text(jahr, 12, 1), [&](KAVELO_daten& j) { auftrag_anlegen(j, jahr * 10000 + 1231, 66.66, text); }))
         return QString();
     return QStringLiteral(", der Dauerauftrag \"%1\" hier am 31.12.%2 fällig, noch nicht gebucht").arg(text).arg(jahr);
+}
+
+// The day a focal change of day onto bookings starts from, so that the main window's rows wait
+// for their refill: the last day of a month, from the month of the day the year file reached on
+// (before December), whose month sum of an item no standing order due on the next day books.
+// (A booking typed ahead is a standing order, one on the first item in the main window; the
+// date check books the orders due and fills their rows itself; the month sums of the other
+// items' rows move to the new month with the refill only.) Invalid where there is none.
+QDate monatsende_fuer_tageswechsel(const QString& arbeitsjahr, int jahr) {
+    namespace KD = Konstanten_definitionen;
+    const QDate erreicht = erreichter_tag(arbeitsjahr, datum_text(jahr, 12, 1));
+    if (!erreicht.isValid() || erreicht.year() != jahr || erreicht.month() == 12) return QDate();
+    const auto zahl = [](const QDate& d) { return d.year() * 10000 + d.month() * 100 + d.day(); };
+    QDate ende;
+    mit_geladenem_jahr(arbeitsjahr, QString::number(zahl(erreicht)), [&](KAVELO_daten& j) {
+        for (int m = erreicht.month(); m <= 11 && !ende.isValid(); ++m) {
+            const QDate tag = QDate(jahr, m, 1).addMonths(1).addDays(-1);
+            // (The orders the start on that day books.)
+            j.dauersuch(zahl(tag));
+            std::set<int> gebucht;
+            for (const auto& a : j.dauerauftraegen)
+                if (a && a->datum <= zahl(tag.addDays(1)) && a->haushaltstyp > 0)
+                    gebucht.insert(j.nr_zu_index(KD::k_haus, a->haushaltstyp));
+            for (int i = 3; i < static_cast<int>(j.haushaltn.size()) && !ende.isValid(); ++i)
+                if (j.haushaltn[static_cast<std::size_t>(i)] && !gebucht.count(i) &&
+                    j.monat_out_bin(KD::k_haus, i, m, QString()) != 0.0)
+                    ende = tag;
+        }
+        return true;
+    });
+    return ende;
+}
+
+// Whether the focal change of day onto bookings can take its road in the working year (else it
+// waits for a start in a year that allows it).
+bool tageswechsel_moeglich(const Schwerpunkt& s, const QString& arbeitsjahr, int jahr) {
+    return std::strcmp(s.name, "tag-mit-buchung") != 0 || monatsende_fuer_tageswechsel(arbeitsjahr, jahr).isValid();
 }
 
 void ordner_entfernen(const QString& ordner) {
@@ -2308,6 +2348,7 @@ int main(int argc, char** argv) {
                                           QFileInfo(arbeitsjahr).isFile();
                     const bool spaeter_frei = std::strcmp(s.art, "spaeter") != 0 || !QFileInfo::exists(jahresdatei(daten, w + 1));
                     if (!art_an || !mit_jahr || !spaeter_frei || (s.mit_signal && !signal_erlaubt)) continue;
+                    if (!tageswechsel_moeglich(s, arbeitsjahr, w)) continue;
                     if (wahl < 0 || schwerpunkt_zuletzt[static_cast<std::size_t>(i)] < schwerpunkt_zuletzt[static_cast<std::size_t>(wahl)])
                         wahl = i;
                 }
@@ -2979,11 +3020,18 @@ int main(int argc, char** argv) {
                                                : QDate();
                     if (erreicht.isValid())
                         erreicht_text = QStringLiteral(" (das Jahr erreichte den %1)").arg(erreicht.toString(QStringLiteral("dd.MM.")));
+                    // (A focal start: from a month's end into the next month.)
+                    const QDate monatsende =
+                        erreicht.isValid() ? monatsende_fuer_tageswechsel(arbeitsjahr, w) : QDate();
                     if (erreicht.isValid() && erreicht.year() == w && tag < erreicht && erreicht < QDate(w, 12, 30)) {
                         QList<QDate> danach_tage;
                         for (const QDate& t : tage)
                             if (t >= erreicht) danach_tage << t;
                         tag = danach_tage.isEmpty() ? erreicht : danach_tage[z(static_cast<int>(danach_tage.size()))];
+                    }
+                    if (monatsende.isValid()) {
+                        tag = monatsende;
+                        erreicht_text += QStringLiteral(", in den nächsten Monat");
                     }
                 }
                 // (The setup road: the last day of a month before December.)

@@ -52,7 +52,7 @@ wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 # (kavelo_zufall --help: --schaden, --kaputt-signal, --ohne-sicherung, --ordner-abgelehnt,
 # --signal-aussen, --schnitt-spaet, --schnitt-ende, --einfuegen-ohne-text, --mitten-beenden, --nachtfenster, --voller-vermerk,
 # --abbruch-altes-jahr, --abbruch-ordnerwechsel, --spaeter-ganz, --spaeter-ohne-jahr, --spaeter-fremd, --spaeter-mitternacht, --tag-mit-buchung, --verweis-zeile,
-# --speichern-nach-ende, --kaputt-frage, --zwei-niemand, --zwei-uhr-zurueck, --ordner-mitnahme, --erststart-einrichtung, --ordner-teilweise,
+# --schwerpunkt, --speichern-nach-ende, --kaputt-frage, --zwei-niemand, --zwei-uhr-zurueck, --ordner-mitnahme, --erststart-einrichtung, --ordner-teilweise,
 # --spaeter-umzug) @ the failures that are its own @ what is taken back
 # change: "s/REGEX/ERSATZ/" (Python regex, inside the body; must match) or "anfang:TEXT" (TEXT
 # put first in the body).
@@ -66,7 +66,7 @@ mutanten=(
   "aufteilen@ganze_buchungsfelder@s/bool traegt = !mehr && !hat_satzanfang\(zeile\) &&/bool traegt =/@--gewicht kaputt=400 --schaden weiterlaufend=20 --schnitt-spaet --schnitt-ende --ohne signal@ZUFALL-ZEILEN|ZUFALL-BUCHUNG-UNVOLLSTAENDIG@die Teilung einer Zeile, die in die nächste läuft: kein Satz nimmt Felder einer anderen Zeile"
   "zaehlung@kavelo_daten_intern::teilweise_geladen@s/z\.behalten\.size\(\) - in_teilen\.size\(\)/z.behalten.size()/@--gewicht kaputt=400 --schaden weiterlaufend=20 --ohne signal@ZUFALL-AUSSAGE@die Zählung des Starts: eine Zeile, die ein Speichern nur in Teilen schreibt, zählt nicht unter den ganz wieder geschriebenen"
   "ganzer_satz@verbundene_zeilen@s/if \(anfaenge\.empty\(\)\) return teile;/if (true) return teile;/@--gewicht kaputt=400 --schaden weiterlaufend=20 --ohne signal@ZUFALL-ZEILEN@die Teilung einer Zeile, die in die nächste läuft: ihr ganzer Satz hinter dem abgeschnittenen wird gelesen"
-  "tagesanzeige@datum_ueberpruefung@s/jahr->initiere_fenster_neu\(\);//@--gewicht mitternacht=300 --tag-mit-buchung@ZUFALL-ANZEIGE@die Zeilen des Hauptfensters nach einem Tageswechsel, der Buchungen des neuen Tages in den Kontostand bringt"
+  "tagesanzeige@datum_ueberpruefung@s/jahr->initiere_fenster_neu\(\);//@--gewicht mitternacht=300 --schwerpunkt tag-mit-buchung@ZUFALL-ANZEIGE@die Zeilen des Hauptfensters nach einem Tageswechsel, der Buchungen des neuen Tages in den Kontostand bringt"
   "spaeteres@einstellungen_auswerten@s/neuestes > jahr\.toInt\(\)/false/@--gewicht mitternacht=300 --gewicht uhr=100@ZUFALL-JAHR@die Regel des Starts: die neueste Jahresdatei des Ordners neben dem Jahr der Einstellungen ist das Arbeitsjahr, und er sagt es"
   "verweise@Zeilenlauf::verweise_pruefen@anfang:return;@--gewicht kaputt=300 --verweis-zeile --kaputt-signal 0@ZUFALL-VERWEIS|ZUFALL-ZEILEN@der Bericht des Ladens über Buchungen, deren Posten oder Konto nicht gelesen wurde"
   "signal@auf_signal@anfang:if (prog_ende_flag && !signal_laeuft && !Dienstprogramme::speichern_laeuft() && !Felder_dim::programm_start && !Felder_dim::neuer_start) { ende_beschlossen(); return true; }@--gewicht signal=200@ZUFALL-SIGNAL|ZUFALL-VERLOREN@das Speichern auf dem Weg eines Endesignals (auch das nach der Schleife)"

@@ -1463,6 +1463,8 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "                    nach dem Sprung unberührt\n"
                 "  --schwerpunkte P  P %% der gezogenen Starts nehmen einen Schwerpunkt (Vorgabe: 75 in einem Lauf\n"
                 "                    ohne weitere Optionen als --saat, --aktionen, --je-start, --takt, sonst 0)\n"
+                "  --schwerpunkt NAME nur dieser Schwerpunkt, in jedem gezogenen Start, der ihn nehmen kann (mit\n"
+                "                    --schwerpunkte P: in P %% der gezogenen Starts; Vorgabe dann 50)\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen, ausser einem Start mit Schwerpunkt):\n");
     for (const Art& a : arten)
@@ -2215,8 +2217,11 @@ int main(int argc, char** argv) {
     // its time: more of them make the run longer).
     // A run's first turn begins at a fourth of the list per seed, so that four seeds in a row
     // share the list out.
+    // --schwerpunkt NAME: that variant alone, in the share given or half of the starts drawn.
+    const QString nur_schwerpunkt = text(argc, argv, "--schwerpunkt");
     const int schwerpunkt_anteil = [&] {
         if (const QString p = text(argc, argv, "--schwerpunkte"); !p.isEmpty()) return std::clamp(p.toInt(), 0, 100);
+        if (!nur_schwerpunkt.isEmpty()) return 50;
         for (int i = 1; i < argc; ++i) {
             const std::string_view a = argv[i];
             if (a == "--saat" || a == "--aktionen" || a == "--je-start" || a == "--takt")
@@ -2349,6 +2354,7 @@ int main(int argc, char** argv) {
                     const bool spaeter_frei = std::strcmp(s.art, "spaeter") != 0 || !QFileInfo::exists(jahresdatei(daten, w + 1));
                     if (!art_an || !mit_jahr || !spaeter_frei || (s.mit_signal && !signal_erlaubt)) continue;
                     if (!tageswechsel_moeglich(s, arbeitsjahr, w)) continue;
+                    if (!nur_schwerpunkt.isEmpty() && nur_schwerpunkt != QLatin1String(s.name)) continue;
                     if (wahl < 0 || schwerpunkt_zuletzt[static_cast<std::size_t>(i)] < schwerpunkt_zuletzt[static_cast<std::size_t>(wahl)])
                         wahl = i;
                 }

@@ -2016,6 +2016,9 @@ void Treiber::auftraege_pruefen() {
                                        anzeige->text().contains(Konstanten_definitionen::falscher_betrag())));
                 if (genannt) {
                     fertig = true;
+                } else if (gesendetes_signal() != 0) {
+                    // An end signal after the click: the program ends, and the list may never come.
+                    fertig = true;
                 } else if (jetzt_ms() - g->gebucht_ms > 3000) {
                     fehlschlagen(QStringLiteral("ZUFALL-EINGABE: %1; abgelehnt ohne die Meldung \"%2\"%3")
                                      .arg(zeigen(*g), erwartet,

@@ -3965,6 +3965,7 @@ bool Treiber::mitternacht_handeln() {
         protokoll(QStringLiteral("-- die Datumsprüfung lief nicht in 30 s nach dem Sprung der Uhr"));
         ++arten_[QStringLiteral("mitternacht_ohne_pruefung")];
         mitternacht_ms_ = 0;
+        sperre_vor_der_pruefung_weg_ = gesperrt_;
         sperre_aufheben();
     }
     if (mitternacht_phase_ >= 2 && nachtfenster_danach()) return true;
@@ -3985,6 +3986,7 @@ void Treiber::nach_datumspruefung() {
     if (!echt || mitternacht_phase_ != 2) return;
     mitternacht_phase_ = 3;
     sperre_bis_ms_ = jetzt_ms() + 3000;
+
     // A change of year whose old year the user would not save over a file changed from outside
     // is refused.
     const QString erwartung = vorgaben_.mitternacht == QStringLiteral("wechsel") && aussen_abgelehnt_
@@ -4046,6 +4048,11 @@ void Treiber::nach_datumspruefung() {
                   .arg(heute.toString(QStringLiteral("dd.MM.yyyy")),
                        ablehnung_gemeldet_ ? QStringLiteral(", Jahreswechsel abgelehnt") : QString(),
                        anzeige_nach_tag_.isValid() ? QStringLiteral(", mit Buchungen des Tages") : QString()));
+    // The write block the refusal needs was lifted before the check ran: the change may go through.
+    if (sperre_vor_der_pruefung_weg_ && !fehler.isEmpty()) {
+        protokoll(QStringLiteral("-- die Schreibsperre war vor der Datumsprüfung aufgehoben: %1").arg(fehler.join(QStringLiteral("; "))));
+        fehler.clear();
+    }
     if (!fehler.isEmpty())
         fehlschlagen(QStringLiteral("ZUFALL-UHR: nach dem Sprung der Uhr auf %1 (%2): %3")
                          .arg(danach.toString(QStringLiteral("dd.MM.yyyy")), erwartung,

@@ -555,6 +555,7 @@ private:
     long long mitternacht_ms_ = 0;
     long long sperre_bis_ms_ = 0;
     bool gesperrt_ = false;
+    bool sperre_vor_der_pruefung_weg_ = false;  // the write block lifted before the date check ran
     bool ablehnung_gemeldet_ = false;
     bool aussen_abgelehnt_ = false; // the date check's save over a file changed from outside declined
     int pruef_tiefe_ = 0;

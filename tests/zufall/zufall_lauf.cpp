@@ -1464,7 +1464,7 @@ void hilfe_ausgeben(const std::vector<Art>& arten) {
                 "  --schwerpunkte P  P %% der gezogenen Starts nehmen einen Schwerpunkt (Vorgabe: 75 in einem Lauf\n"
                 "                    ohne weitere Optionen als --saat, --aktionen, --je-start, --takt, sonst 0)\n"
                 "  --schwerpunkt NAME nur dieser Schwerpunkt, in jedem gezogenen Start, der ihn nehmen kann (mit\n"
-                "                    --schwerpunkte P: in P %% der gezogenen Starts; Vorgabe dann 50)\n"
+                "                    --schwerpunkte P: in P %% der gezogenen Starts); die übrigen nach Gewicht\n"
                 "  --help            diese Hilfe\n\n"
                 "Arten (je Programmstart nach Gewicht gezogen, ausser einem Start mit Schwerpunkt):\n");
     for (const Art& a : arten)
@@ -2217,11 +2217,12 @@ int main(int argc, char** argv) {
     // its time: more of them make the run longer).
     // A run's first turn begins at a fourth of the list per seed, so that four seeds in a row
     // share the list out.
-    // --schwerpunkt NAME: that variant alone, in the share given or half of the starts drawn.
+    // --schwerpunkt NAME: that variant alone, in the share given or in every start drawn that can
+    // take it (the others go by the weights).
     const QString nur_schwerpunkt = text(argc, argv, "--schwerpunkt");
     const int schwerpunkt_anteil = [&] {
         if (const QString p = text(argc, argv, "--schwerpunkte"); !p.isEmpty()) return std::clamp(p.toInt(), 0, 100);
-        if (!nur_schwerpunkt.isEmpty()) return 50;
+        if (!nur_schwerpunkt.isEmpty()) return 100;
         for (int i = 1; i < argc; ++i) {
             const std::string_view a = argv[i];
             if (a == "--saat" || a == "--aktionen" || a == "--je-start" || a == "--takt")

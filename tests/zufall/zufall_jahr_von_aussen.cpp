@@ -539,6 +539,11 @@ int pruefen(const QString& meldungen, Datei art, const QString& datei, const QSt
             if (!laden(datei)) falsch << QStringLiteral("die Datei %1 ohne Jahr wurde überschrieben und lädt nicht").arg(name_der_datei);
             break;
         }
+        // (A start that refused its own year's file first ends there, before the later file.)
+        if (std::any_of(gesehen.begin(), gesehen.end(), [&](const Gesehen& g) {
+                return g.text.endsWith(App_texte::k_txt_programm_wird_beendet()) && !g.text.contains(name_der_datei);
+            }))
+            break;
         if (!uebergangen) falsch << QStringLiteral("die Datei %1 ohne Jahr wurde nicht als übergangen gemeldet").arg(name_der_datei);
         if (!hauptfenster) falsch << QStringLiteral("der Start kam über der Datei %1 ohne Jahr nicht zum Hauptfenster").arg(name_der_datei);
         break;

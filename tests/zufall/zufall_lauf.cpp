@@ -2336,7 +2336,8 @@ int main(int argc, char** argv) {
                                        wie_die_kopie(spaeter_pruefen->datei, spaeter_pruefen->kopie);
         if (QFileInfo(jahresdatei(einstellungen.ordner, w)).isFile() && !ohne_jahr_daneben)
             for (const QString& name : QDir(einstellungen.ordner).entryList({QStringLiteral("KAVELO????.kvd")}, QDir::Files))
-                w = std::max(w, name.mid(6, 4).toInt());
+                // (A file of 50 bytes or less holds no year: the program passes it over, as missing.)
+                if (QFileInfo(einstellungen.ordner + name).size() > 50) w = std::max(w, name.mid(6, 4).toInt());
         const QString daten = einstellungen.ordner;
         const QString arbeitsjahr = jahresdatei(daten, w);
         // The start's focal variant, if it is one's turn: the one waiting longest that it can take.

@@ -430,6 +430,9 @@ public:
     // booking; one with no date left within its end leaves the list. Such an order stood as it
     // was while another year booked its days here.
     void gebuchte_termine_ueberspringen(int bis);
+    // This year holds the standing order's booking on its next date: the same date, text,
+    // accounts, item and amount.
+    bool bucht_termin(const index_datum& auftrag) const;
     bool dauersuch_laeuft = false;  // a run of dauersuch is under way
     // Odometer and fuel totals of the car item of a fuel booking; richtung +1 add, -1 take away.
     void autodaten_aufdatieren(const index_datum& buchung, int richtung, bool vorjahr_flag);

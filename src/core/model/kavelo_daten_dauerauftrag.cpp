@@ -39,25 +39,27 @@ void weiter_einplanen(KAVELO_daten& daten, const buchungs_zeiger& auftrag)
 
 } // namespace
 
+bool KAVELO_daten::bucht_termin(const index_datum& a) const
+{
+    return std::any_of(index_feld.begin(), index_feld.end(), [&a](const buchungs_zeiger& b) {
+        return b && b->datum == a.datum && b->e_text == a.e_text && b->q_konto == a.q_konto &&
+               b->z_konto == a.z_konto && b->haushaltstyp == a.haushaltstyp &&
+               std::abs(b->betraege[0] - a.betraege[0]) < 0.005;
+    });
+}
+
 void KAVELO_daten::gebuchte_termine_ueberspringen(int bis)
 {
-    const auto gebucht = [this](const index_datum& a) {
-        return std::any_of(index_feld.begin(), index_feld.end(), [&a](const buchungs_zeiger& b) {
-            return b && b->datum == a.datum && b->e_text == a.e_text && b->q_konto == a.q_konto &&
-                   b->z_konto == a.z_konto && b->haushaltstyp == a.haushaltstyp &&
-                   std::abs(b->betraege[0] - a.betraege[0]) < 0.005;
-        });
-    };
     std::vector<buchungs_zeiger> weiter;
     for (auto a = dauerauftraegen.begin(); a != dauerauftraegen.end();) {
-        if (!*a || (*a)->datum > bis || (*a)->datum <= KD::k_grund_datum || !gebucht(**a)) {
+        if (!*a || (*a)->datum > bis || (*a)->datum <= KD::k_grund_datum || !bucht_termin(**a)) {
             ++a;
             continue;
         }
         buchungs_zeiger auftrag = *a;
         a = dauerauftraegen.erase(a);
         --anzahl_dauerauftraege;
-        while (auftrag && auftrag->datum <= bis && gebucht(*auftrag)) {
+        while (auftrag && auftrag->datum <= bis && bucht_termin(*auftrag)) {
             const int vorher = auftrag->datum;
             weiter_einplanen(*this, auftrag);
             // Put back by weiter_einplanen: taken out again until it stands past its booked days.

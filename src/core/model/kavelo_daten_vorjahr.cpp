@@ -164,11 +164,7 @@ std::vector<KAVELO_daten::Auftragsunterschied> KAVELO_daten::auftrags_unterschie
         }
         // A missing order this year booked on its next date ran out here (once, or at its end),
         // or was changed here after it ran on.
-        if (std::any_of(index_feld.begin(), index_feld.end(), [&alt](const buchungs_zeiger& b) {
-                return b && b->datum == alt->datum && b->e_text == alt->e_text && b->q_konto == alt->q_konto &&
-                       b->z_konto == alt->z_konto && b->haushaltstyp == alt->haushaltstyp &&
-                       std::abs(b->betraege[0] - alt->betraege[0]) < 0.005;
-            }))
+        if (bucht_termin(*alt))
             continue;
         fehlend.push_back(alt);
     }

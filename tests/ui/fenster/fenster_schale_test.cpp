@@ -682,6 +682,9 @@ TEST_F(Fensterschale, AfterAToolWindowsOwnMessageCtrlWClosesOnlyThatWindow)
             EXPECT_EQ(meldung, QStringLiteral("Falscher Betrag !"));
             ASSERT_FALSE(f.isNull());
             ASSERT_TRUE(f->isVisible());
+            // The window manager hands the window its activation back once the message is gone
+            // (late on a busy desktop).
+            (void)QTest::qWaitFor([&] { return f && ruhiges_aktives_fenster() == f.data(); }, fenster_frist::ms);
             QWidget* aktiv = ruhiges_aktives_fenster();
             ASSERT_EQ(aktiv, f.data()) << (aktiv ? aktiv->windowTitle().toStdString() : "keines");
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : aktiv, Qt::Key_W,

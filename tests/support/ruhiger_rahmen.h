@@ -1,11 +1,13 @@
 #pragma once
-// Where the window manager leaves a window once it framed it: its frame unmoved for still_ms.
+// Where the window manager leaves a window once it framed it: its frame, as the user sees it,
+// unmoved for still_ms.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 
 #include "support/fenster_frist.h"
+#include "support/x_rahmen.h"
 
 inline QRect ruhiger_rahmen(QWidget* f, int still_ms = 200)
 {
@@ -15,11 +17,11 @@ inline QRect ruhiger_rahmen(QWidget* f, int still_ms = 200)
     QElapsedTimer seit;
     seit.start();
     (void)QTest::qWaitFor([&] {
-        if (f->frameGeometry() != zuletzt) {
-            zuletzt = f->frameGeometry();
+        if (gesehener_rahmen(f) != zuletzt) {
+            zuletzt = gesehener_rahmen(f);
             seit.restart();
         }
         return zuletzt != f->geometry() && seit.elapsed() >= still_ms;
     }, fenster_frist::ms);
-    return f->frameGeometry();
+    return gesehener_rahmen(f);
 }

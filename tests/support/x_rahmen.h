@@ -35,3 +35,13 @@ inline QRect x_rahmen(const QWidget* f)
     std::free(g);
     return r;
 }
+
+// The frame the user sees: the X server's, elsewhere the widget's own. The widget keeps a copy of
+// its frame's margins taken at its last move or resize; under load that may be the window
+// manager's frame before it took its size (a frame of 1 x 1, or none), and no later event
+// renews it while the window stands still.
+inline QRect gesehener_rahmen(const QWidget* f)
+{
+    const QRect x = x_rahmen(f);
+    return x.isNull() ? f->frameGeometry() : x;
+}

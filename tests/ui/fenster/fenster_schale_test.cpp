@@ -751,8 +751,8 @@ TEST_F(Fensterschale, TheWindowsThatOpenCentredStandCentredAtTheirFirstOpening)
         // centred stands up to half a title bar off (the fault was the screen's corner).
         constexpr int k_spiel = 12;
         ruhiger_rahmen(f);
-        (void)QTest::qWaitFor([&] { return (f->frameGeometry().center() - frei.center()).manhattanLength() <= k_spiel; }, 8000);
-        const QRect r = f->frameGeometry();
+        (void)QTest::qWaitFor([&] { return (gesehener_rahmen(f).center() - frei.center()).manhattanLength() <= k_spiel; }, 8000);
+        const QRect r = gesehener_rahmen(f);
         EXPECT_TRUE(frei.contains(r)) << testing::PrintToString(r);
         EXPECT_LE((r.center() - frei.center()).manhattanLength(), k_spiel)
             << testing::PrintToString(r) << " in " << testing::PrintToString(frei);
@@ -827,9 +827,9 @@ TEST_F(Fensterschale, TheImportReviewAndTheDepotEventsOpenWholeOnTheScreen)
         const bool mittig = QGuiApplication::platformName() == QLatin1String("xcb") && dynamic_cast<ImportZuordnung*>(f.data());
         const auto abstand = [&frei](const QRect& r) { return (r.center() - frei.center()).manhattanLength(); };
         if (mittig) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return f && f->frameGeometry() != f->geometry() && abstand(f->frameGeometry()) <= 12; },
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f && gesehener_rahmen(f) != f->geometry() && abstand(gesehener_rahmen(f)) <= 12; },
                                         fenster_frist::ms))
-                << "nach " << fenster_frist::ms << " ms steht der Rahmen bei " << testing::PrintToString(f->frameGeometry())
+                << "nach " << fenster_frist::ms << " ms steht der Rahmen bei " << testing::PrintToString(gesehener_rahmen(f))
                 << " in " << testing::PrintToString(frei);
         }
         const QRect r = ruhiger_rahmen(f);
@@ -1044,18 +1044,18 @@ TEST_F(Fensterschale, ASecondListingWindowDoesNotCoverTheFirst)
     // them: the first centred, the second below it.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         const auto gestellt = [&] {
-            if (!listen[0] || !listen[1] || listen[0]->frameGeometry() == listen[0]->geometry() ||
-                listen[1]->frameGeometry() == listen[1]->geometry())
+            if (!listen[0] || !listen[1] || gesehener_rahmen(listen[0]) == listen[0]->geometry() ||
+                gesehener_rahmen(listen[1]) == listen[1]->geometry())
                 return false;
-            const QRect a = listen[0]->frameGeometry(), b = listen[1]->frameGeometry();
+            const QRect a = gesehener_rahmen(listen[0]), b = gesehener_rahmen(listen[1]);
             return (a.center() - frei.center()).manhattanLength() <= 30 && b.top() - a.top() >= 20 && frei.contains(b);
         };
         EXPECT_TRUE(QTest::qWaitFor(gestellt, fenster_frist::ms))
-            << "nach " << fenster_frist::ms << " ms: die erste bei " << testing::PrintToString(listen[0]->frameGeometry())
-            << ", die zweite bei " << testing::PrintToString(listen[1]->frameGeometry());
+            << "nach " << fenster_frist::ms << " ms: die erste bei " << testing::PrintToString(gesehener_rahmen(listen[0]))
+            << ", die zweite bei " << testing::PrintToString(gesehener_rahmen(listen[1]));
     }
-    const QRect erste = listen[0]->frameGeometry();
-    const QRect zweite = listen[1]->frameGeometry();
+    const QRect erste = gesehener_rahmen(listen[0]);
+    const QRect zweite = gesehener_rahmen(listen[1]);
     EXPECT_LE((erste.center() - frei.center()).manhattanLength(), 30) << erste.x() << "," << erste.y();
     EXPECT_NE(zweite.topLeft(), erste.topLeft());
     EXPECT_GE(zweite.top() - erste.top(), 20) << erste.y() << " " << zweite.y();

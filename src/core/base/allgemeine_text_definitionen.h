@@ -122,9 +122,9 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_ohne_depots,
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_konten_fehlen,
             "Im Jahr %1 fehlen Konten, die im Jahr %2 einen Endbestand haben: %3.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_konten_fehlen_erklaerung,
-            "Sie wurden wohl im Jahr %2 angelegt, nachdem das Jahr %1 auf einem anderen Computer entstand. Ihre "
-            "Bestände werden nicht übertragen, weil es im Jahr %1 kein Konto für sie gibt, und bleiben nur im "
-            "Jahr %2.")
+            "Die fehlenden Konten wurden wohl im Jahr %2 angelegt, nachdem das Jahr %1 auf einem anderen Computer "
+            "entstand. Ihre Bestände werden nicht übertragen, weil es im Jahr %1 kein Konto für sie gibt, und "
+            "bleiben nur im Jahr %2.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_uebertragen, "Übertragen")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_nicht_uebertragen, "Nicht übertragen")
 // A working year taken from the data folder lacks standing orders of the old year: %1 the

@@ -5090,10 +5090,14 @@ TEST_F(Hauptfensterlauf, AnOldYearsAccountTheLaterYearLacksIsNamedWithItsBalance
                                 QStringLiteral("Giro %1 EUR").arg(Dienstprogramme::betrag_systemform(-250.0))) +
                                 QLatin1Char(' ') + fehlt
                           : fehlt;
-        const auto genannt = [&gesagt, this] {
+        const auto gezeigt = [this] {
             QStringList texte;
             for (const meldungen::Dialog& d : meldungen.dialoge)
                 texte << d.text;
+            return texte;
+        };
+        const auto genannt = [&gesagt, &gezeigt, this] {
+            const QStringList texte = gezeigt();
             EXPECT_EQ(texte.count(gesagt), 1) << texte.join('|').toStdString();
             for (const meldungen::Dialog& d : meldungen.dialoge)
                 if (d.text == gesagt) {
@@ -5146,10 +5150,7 @@ TEST_F(Hauptfensterlauf, AnOldYearsAccountTheLaterYearLacksIsNamedWithItsBalance
         ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
         EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
         EXPECT_NEAR(giro(), giro_2027, 0.001);
-        QStringList texte;
-        for (const meldungen::Dialog& d : meldungen.dialoge)
-            texte << d.text;
-        EXPECT_TRUE(texte.isEmpty()) << texte.join('|').toStdString();
+        EXPECT_TRUE(gezeigt().isEmpty()) << gezeigt().join('|').toStdString();
         ende();
         ASSERT_FALSE(HasFatalFailure());
     }

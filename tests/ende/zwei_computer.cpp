@@ -11,8 +11,9 @@
 // question stands, then the next start). After each row a start in the folder the settings name
 // checks: every standing order either side made and nobody chose to drop is in the working year
 // once with its own next date, Giro's balance equals the sum of the bookings both sides hold, the
-// December rent was booked once, no year file's day moved back, and the settings A left name 2027
-// (and the folder A moved to) once every question was answered.
+// December rent was booked once, no year file's day moved back, an account A added that 2027
+// lacks was named once and stays in 2026 alone, and the settings A left name 2027 (and the folder
+// A moved to) once every question was answered.
 // Exit code 0: every check held; 1: a check failed; 2: a program did not start or end.
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
@@ -91,6 +92,7 @@ enum class Tat {
     Miete_bei_b_weg,    // B: the rent order deleted
     Nachtrag_bei_a,     // A: a late booking "Nachzahlung" 7,00 dated 30.12.2026
     Uhr_bei_a_zurueck,  // A's clock on 02.01.2027, B's year reached 05.01.2027
+    Sparbuch_bei_a,     // A: a new account "Sparbuch", 250,00 booked onto it from an item
 };
 // How A answers the merge's question: its button that takes over (the orders, the difference),
 // the one that leaves the later year as it is, or nobody.
@@ -112,6 +114,7 @@ const std::map<Tat, const char*> k_taten = {
     {Tat::Miete_bei_b_weg, "miete-bei-b-weg"},
     {Tat::Nachtrag_bei_a, "nachtrag-bei-a"},
     {Tat::Uhr_bei_a_zurueck, "uhr-bei-a-zurueck"},
+    {Tat::Sparbuch_bei_a, "sparbuch-bei-a"},
 };
 const std::map<Antwort, const char*> k_antworten = {
     {Antwort::Ok, "knopf-ok"}, {Antwort::Abbruch, "knopf-abbruch"}, {Antwort::Niemand, "niemand"}};
@@ -152,6 +155,7 @@ constexpr double k_miete = 500.0;
 constexpr double k_probe = 12.0;
 constexpr double k_neujahr = 12.34;
 constexpr double k_nachtrag = 7.0;
+constexpr double k_sparbuch = 250.0;
 constexpr int k_b_tag = 20270105;
 
 QString heim(const QString& wurzel, char computer) { return wurzel + QStringLiteral("/%1").arg(QLatin1Char(computer)); }
@@ -535,7 +539,7 @@ int gefragt(const Kind& k)
 struct Haushalt {
     QByteArray einstellungen;  // naming the folder daten(heim) of that HOME
     QString einstellungen_relativ;
-    QByteArray jahr_2026, mit_zeitschrift, mit_nachtrag;
+    QByteArray jahr_2026, mit_zeitschrift, mit_nachtrag, mit_sparbuch;
 };
 
 Haushalt haushalt_anlegen(const QString& h)
@@ -545,25 +549,38 @@ Haushalt haushalt_anlegen(const QString& h)
     Felder_dim::datumf = std::make_unique<Datum>();
     Felder_dim::datumf->init(QStringLiteral("20261220"));
     start_dateien::einstellungen_schreiben(daten(h));
-    KAVELO_daten& jahr = start_dateien::arbeitsjahr_anlegen();
-    jahr.erstelle_dateinamen(QStringLiteral("2026"), QString());
-    const auto buchen_in = [&jahr](int datum, double betrag, const QString& text) {
-        pruefen(bool(jahr.uebernehme_datensatz(start_dateien::buchung(jahr, datum, 1, 2, betrag, text), Buchungsmodus::neu)),
+    const auto buchen_in = [](KAVELO_daten& jahr, int datum, int konto, double betrag, const QString& text) {
+        pruefen(bool(jahr.uebernehme_datensatz(start_dateien::buchung(jahr, datum, konto, 2, betrag, text), Buchungsmodus::neu)),
                 QStringLiteral("die Buchung %1").arg(text));
     };
-    buchen_in(20260301, k_probe, QStringLiteral("Probe"));
-    start_dateien::monatlicher_auftrag(jahr, 20261228, 1, 2, k_miete, QLatin1String(k_rente));
-    const auto gespeichert = [&jahr, &h] {
+    // The household's 2026 (the list's only year), made afresh over the file an earlier one wrote.
+    const auto anlegen = [&buchen_in, &h]() -> KAVELO_daten& {
+        Felder_dim::haushalts_daten.clear();
+        QFile::remove(jahresdatei(daten(h), 2026));
+        KAVELO_daten& jahr = start_dateien::arbeitsjahr_anlegen();
+        jahr.erstelle_dateinamen(QStringLiteral("2026"), QString());
+        buchen_in(jahr, 20260301, 1, k_probe, QStringLiteral("Probe"));
+        start_dateien::monatlicher_auftrag(jahr, 20261228, 1, 2, k_miete, QLatin1String(k_rente));
+        return jahr;
+    };
+    const auto gespeichert = [&h](KAVELO_daten& jahr) {
         jahr.speicher_flag = true;
         jahr.speichern();
         return lies(jahresdatei(daten(h), 2026));
     };
-    haus.jahr_2026 = gespeichert();
+    KAVELO_daten& jahr = anlegen();
+    haus.jahr_2026 = gespeichert(jahr);
     start_dateien::monatlicher_auftrag(jahr, 20270115, 1, 3, 9.90, QStringLiteral("Zeitschrift"));
-    haus.mit_zeitschrift = gespeichert();
+    haus.mit_zeitschrift = gespeichert(jahr);
     jahr.entferne_dauerauftrag(*auftrag_mit(jahr, QStringLiteral("Zeitschrift")));
-    buchen_in(20261230, k_nachtrag, QStringLiteral("Nachzahlung"));
-    haus.mit_nachtrag = gespeichert();
+    buchen_in(jahr, 20261230, 1, k_nachtrag, QStringLiteral("Nachzahlung"));
+    haus.mit_nachtrag = gespeichert(jahr);
+    KAVELO_daten& mit_konto = anlegen();
+    const int sparbuch = mit_konto.neues_daten_item(KD::k_konto);
+    mit_konto.konton[static_cast<std::size_t>(sparbuch)]->waehrung = QStringLiteral("EUR");
+    mit_konto.b_typ_in(KD::k_konto, sparbuch, 0, QStringLiteral("Sparbuch"));
+    buchen_in(mit_konto, 20261215, sparbuch, k_sparbuch, QStringLiteral("Sparen"));
+    haus.mit_sparbuch = gespeichert(mit_konto);
     const QString datei = Felder_dim::checke_inf_pfad();
     haus.einstellungen = lies(datei);
     haus.einstellungen_relativ = QDir(h).relativeFilePath(datei);
@@ -635,7 +652,7 @@ int main(int argc, char** argv)
 
     for (Weg weg : wege) {
         for (Tat tat : {Tat::Nichts, Tat::Zeitschrift_bei_a, Tat::Sparrate_bei_b, Tat::Beide_neu, Tat::Miete_bei_b_anders,
-                        Tat::Miete_bei_b_weg, Tat::Nachtrag_bei_a, Tat::Uhr_bei_a_zurueck}) {
+                        Tat::Miete_bei_b_weg, Tat::Nachtrag_bei_a, Tat::Uhr_bei_a_zurueck, Tat::Sparbuch_bei_a}) {
             for (Antwort antwort_a : {Antwort::Ok, Antwort::Abbruch, Antwort::Niemand}) {
                 if (!mit_frage(tat) && antwort_a != Antwort::Ok)
                     continue;
@@ -652,6 +669,7 @@ int main(int argc, char** argv)
                 QDir(a).removeRecursively();
                 const QByteArray a_2026 = tat == Tat::Zeitschrift_bei_a || tat == Tat::Beide_neu ? haus.mit_zeitschrift
                                           : tat == Tat::Nachtrag_bei_a  ? haus.mit_nachtrag
+                                          : tat == Tat::Sparbuch_bei_a  ? haus.mit_sparbuch
                                                                         : haus.jahr_2026;
                 const QByteArray b_2027 = b_jahre.at(jahr_von_b(tat));
                 schreiben(jahresdatei(daten(a), 2026), a_2026);
@@ -690,6 +708,18 @@ int main(int argc, char** argv)
                                                                              .arg(QString::fromUtf8(dort_anders),
                                                                                   anders ? QStringLiteral("da") : QStringLiteral("nicht da")));
 
+                // An account 2027 lacks is named once, in A's run, and stays in 2026 alone.
+                const QByteArray fehlt = QStringLiteral("Meldung \"%1")
+                                             .arg(T::k_txt_vortrag_konten_fehlen().arg(QStringLiteral("2027"), QStringLiteral("2026"),
+                                                                                       QStringLiteral("Sparbuch ")))
+                                             .chopped(1)
+                                             .toUtf8();
+                const int genannt = static_cast<int>(lauf.ausgabe.count(fehlt) + pruefung.ausgabe.count(fehlt));
+                pruefen(genannt == (tat == Tat::Sparbuch_bei_a ? 1 : 0) && !pruefung.ausgabe.contains(fehlt),
+                        name + QStringLiteral(": das fehlende Konto Sparbuch wird %1-mal genannt, im Prüfstart %2-mal")
+                                   .arg(genannt)
+                                   .arg(pruefung.ausgabe.count(fehlt)));
+
                 // The files of the folder: the December rent booked once in 2026, no day moved back.
                 const QByteArray ende_2026 = lies(jahresdatei(endordner(weg, a), 2026)),
                                  ende_2027 = lies(jahresdatei(endordner(weg, a), 2027));
@@ -697,6 +727,8 @@ int main(int argc, char** argv)
                 for (const auto& f : zeilen(ende_2026, "B"))
                     miete_dezember += f.join('\t').contains(k_rente) && f.join('\t').contains("20261228");
                 pruefen(miete_dezember == 1, name + QStringLiteral(": die Dezembermiete steht %1-mal in 2026").arg(miete_dezember));
+                pruefen(!ende_2027.contains("Sparbuch") && ende_2026.contains("Sparbuch") == (tat == Tat::Sparbuch_bei_a),
+                        name + QStringLiteral(": Sparbuch steht in 2027 oder fehlt in 2026"));
                 pruefen(tag_der_datei(ende_2027) >= tag_der_datei(b_2027),
                         name + QStringLiteral(": der Tag von 2027 ging von %1 auf %2 zurück").arg(tag_der_datei(b_2027)).arg(tag_der_datei(ende_2027)));
                 pruefen(tag_der_datei(ende_2026) >= tag_der_datei(a_2026),

@@ -41,6 +41,20 @@ struct Gesehen {
 
 QString einzeilig(QString s) { return s.replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\t'), QLatin1Char(' ')); }
 
+// A message over opening balances names the accounts the later year lacks in a sentence of its
+// own behind its list: cut off, the message reads as its list alone.
+QString ohne_fehlende_konten(const QString& text) {
+    const QString vorlage = QStringLiteral(" ") + allgemeine_text_definitionen::k_txt_vortrag_konten_fehlen().arg(
+                                                      QStringLiteral("@J@"), QStringLiteral("@A@"), QStringLiteral("@L@"));
+    const QString muster = QRegularExpression::escape(vorlage)
+                               .replace(QRegularExpression::escape(QStringLiteral("@J@")), QStringLiteral("\\d+"))
+                               .replace(QRegularExpression::escape(QStringLiteral("@A@")), QStringLiteral("\\d+"))
+                               .replace(QRegularExpression::escape(QStringLiteral("@L@")), QStringLiteral(".*"));
+    const QRegularExpressionMatch m =
+        QRegularExpression(muster + QStringLiteral("$"), QRegularExpression::DotMatchesEverythingOption).match(text);
+    return m.hasMatch() && m.capturedStart() > 0 ? text.left(m.capturedStart()) : text;
+}
+
 QList<Gesehen> lesen(const QString& datei) {
     QList<Gesehen> liste;
     QFile f(datei);
@@ -48,7 +62,7 @@ QList<Gesehen> lesen(const QString& datei) {
     for (const QByteArray& zeile : f.readAll().split('\n')) {
         const QStringList teile = QString::fromUtf8(zeile).split(QLatin1Char('\t'));
         if (teile.size() < 3) continue;
-        liste.append({teile[1], teile[2], teile[0].startsWith(QLatin1String("ok")), teile[0].endsWith(QLatin1String("+signal"))});
+        liste.append({ohne_fehlende_konten(teile[1]), teile[2], teile[0].startsWith(QLatin1String("ok")), teile[0].endsWith(QLatin1String("+signal"))});
     }
     return liste;
 }

@@ -116,6 +116,15 @@ KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_unsicher_erklaerung,
 // Below the accounts of both texts above, where the year holds a depot.
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_ohne_depots,
             "Depotkonten sind nicht dabei: Ihr Wert ergibt sich aus den Wertpapieren im Depot.")
+// Accounts of the old year with a closing balance the year lacks: after the texts above, or on
+// their own where no balance differs (the notice). %1 the year, %2 the old year, %3 the accounts
+// with their closing balances.
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_konten_fehlen,
+            "Im Jahr %1 fehlen Konten, die im Jahr %2 einen Endbestand haben: %3.")
+KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_konten_fehlen_erklaerung,
+            "Die fehlenden Konten wurden wohl im Jahr %2 angelegt, nachdem das Jahr %1 auf einem anderen Computer "
+            "entstand. Ihre Bestände werden nicht übertragen, weil es im Jahr %1 kein Konto für sie gibt, und "
+            "bleiben nur im Jahr %2.")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_uebertragen, "Übertragen")
 KAVELO_TEXT(allgemeine_text_definitionen, k_txt_vortrag_nicht_uebertragen, "Nicht übertragen")
 // A working year taken from the data folder lacks standing orders of the old year: %1 the

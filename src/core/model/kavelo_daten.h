@@ -372,6 +372,15 @@ public:
         bool sicher = false;
     };
     std::vector<Vortrag> vortrag_unterschiede(KAVELO_daten& vorjahr);
+    // The accounts of vorjahr (as vortrag_unterschiede compares it) this year lacks, matched by
+    // number, whose closing balance is not 0, with that balance in their currency; share accounts
+    // are left out. Nothing carries them: there is no account here to take them.
+    struct Fehlendes_konto {
+        QString konto;
+        double betrag = 0.0;
+        QString waehrung;
+    };
+    std::vector<Fehlendes_konto> vortrag_fehlende_konten(const KAVELO_daten& vorjahr) const;
     // Carries each difference into the opening balance as a booking dated in the previous year is.
     void vortrag_tragen(const std::vector<Vortrag>& unterschiede);
     // The standing orders of vorjahr (the year before, as its data hold them) this year lacks,

@@ -97,6 +97,25 @@ std::vector<KAVELO_daten::Vortrag> KAVELO_daten::vortrag_unterschiede(KAVELO_dat
     return unterschiede;
 }
 
+std::vector<KAVELO_daten::Fehlendes_konto> KAVELO_daten::vortrag_fehlende_konten(const KAVELO_daten& vorjahr) const
+{
+    namespace KD = Konstanten_definitionen;
+    std::vector<Fehlendes_konto> fehlend;
+    if (vorjahr.gueltiges_jahr != gueltiges_jahr - 1 || vorjahr.laden_fehlgeschlagen || &vorjahr == this)
+        return fehlend;
+    for (std::size_t n = 1; n < vorjahr.konton.size(); ++n) {
+        const auto& alt = vorjahr.konton[n];
+        if (!alt || alt->zinsen.empty() || alt->kontohaus_art >= KD::k_typ_invest_konto ||
+            alt->zinsen.front().zinssummen.size() <= 360 || nr_zu_index(KD::k_konto, alt->nr) != 0)
+            continue;
+        const double betrag = waehrungsverwaltung::runde(alt->zinsen.front().zinssummen[360], 2);
+        if (std::abs(betrag) < 0.005)
+            continue;
+        fehlend.push_back({.konto = alt->namen.value(0), .betrag = betrag, .waehrung = alt->waehrung});
+    }
+    return fehlend;
+}
+
 void KAVELO_daten::vortrag_tragen(const std::vector<Vortrag>& unterschiede)
 {
     namespace KD = Konstanten_definitionen;

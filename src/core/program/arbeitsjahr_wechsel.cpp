@@ -129,10 +129,13 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
     std::vector<KAVELO_daten::Vortrag> sicher, unsicher;
     for (KAVELO_daten::Vortrag& v : neu.vortrag_unterschiede(*vorjahr))
         (v.sicher ? sicher : unsicher).push_back(std::move(v));
-    const auto liste = [](const std::vector<KAVELO_daten::Vortrag>& konten) {
+    const auto zeile = [](const QString& konto, double betrag, const QString& waehrung) {
+        return QStringLiteral("%1 %2 %3").arg(konto, Dienstprogramme::betrag_systemform(betrag), waehrung);
+    };
+    const auto liste = [&zeile](const std::vector<KAVELO_daten::Vortrag>& konten) {
         QStringList zeilen;
         for (const KAVELO_daten::Vortrag& v : konten)
-            zeilen << QStringLiteral("%1 %2 %3").arg(v.konto, Dienstprogramme::betrag_systemform(v.betrag), v.waehrung);
+            zeilen << zeile(v.konto, v.betrag, v.waehrung);
         return zeilen.join(QStringLiteral(", "));
     };
     // A depot's value comes from its holdings: its account is never carried.
@@ -142,9 +145,29 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
     const QString depots = mit_depot ? T::k_txt_vortrag_ohne_depots() : QString();
     const QString jahr = QString::number(neu.gueltiges_jahr);
     const QString alt = QString::number(vorjahr->gueltiges_jahr);
+    // The old year's balances on accounts the year lacks are carried nowhere: named with the first
+    // text shown below, or on their own.
+    QStringList fehlend;
+    for (const KAVELO_daten::Fehlendes_konto& k : neu.vortrag_fehlende_konten(*vorjahr))
+        fehlend << zeile(k.konto, k.betrag, k.waehrung);
+    const auto fehlende_nennen = [&](meldungen::Dialog& d) {
+        if (fehlend.isEmpty())
+            return;
+        const auto dazu = [](QString& feld, const QString& satz) {
+            feld += (feld.isEmpty() ? QString() : QStringLiteral(" ")) + satz;
+        };
+        dazu(d.text, T::k_txt_vortrag_konten_fehlen().arg(jahr, alt, fehlend.join(QStringLiteral(", "))));
+        dazu(d.erklaerung, T::k_txt_vortrag_konten_fehlen_erklaerung().arg(jahr, alt));
+        fehlend.clear();
+    };
     neu.vortrag_tragen(sicher);
-    if (!sicher.empty())
-        meldungen::meldung(T::k_txt_vortrag_angeglichen().arg(jahr, alt, liste(sicher)), depots);
+    if (!sicher.empty()) {
+        meldungen::Dialog d;
+        d.text = T::k_txt_vortrag_angeglichen().arg(jahr, alt, liste(sicher));
+        d.erklaerung = depots;
+        fehlende_nennen(d);
+        meldungen::hinweis(d);
+    }
     if (!unsicher.empty()) {
         // The year's file carried bookings of the old year in already: the same may be in both.
         meldungen::Dialog d;
@@ -152,12 +175,19 @@ void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr)
         d.text = T::k_txt_vortrag_unsicher().arg(jahr, alt, liste(unsicher));
         d.erklaerung = (mit_depot ? depots + QLatin1Char(' ') : QString()) +
                        T::k_txt_vortrag_unsicher_erklaerung().arg(alt, jahr);
+        fehlende_nennen(d);
         // The default, Escape and nobody to ask: the year stays as its file holds it.
         d.knopf_ok = T::k_txt_vortrag_nicht_uebertragen();
         d.knopf_alternativ = T::k_txt_vortrag_uebertragen();
         if (meldungen::frage(d, meldungen::Antwort::Ok) == meldungen::Antwort::Alternativ &&
             !meldungen::antwortet_niemand())
             neu.vortrag_tragen(unsicher);
+    }
+    if (!fehlend.isEmpty()) {
+        meldungen::Dialog d;
+        d.art = meldungen::Dialog::Art::Warnung;
+        fehlende_nennen(d);
+        meldungen::hinweis(d);
     }
     auftraege_uebernehmen(neu, *vorjahr);
 }

@@ -49,7 +49,9 @@ bool vorjahr_abschliessen(KAVELO_daten& alt, const KAVELO_daten* spaeter = nullp
 // previous year when that booked something. Then its closing balances go into neu's opening
 // balances where they differ (KAVELO_daten::vortrag_unterschiede): the user is told once which
 // accounts changed and by how much, or asked where neu carried late bookings in already (the
-// default and the answer for nobody leave neu as its file holds it).
+// default and the answer for nobody leave neu as its file holds it). The accounts neu lacks that
+// hold a closing balance there (KAVELO_daten::vortrag_fehlende_konten) are named with the first
+// of these texts, or in a notice of their own; nothing carries them.
 // Then its standing orders (auftraege_uebernehmen).
 void vortrag_uebernehmen(KAVELO_daten& neu, KAVELO_daten* vorjahr = nullptr);
 

@@ -355,6 +355,59 @@ TEST_F(Vorjahr, AuftraegeDesVorjahrsNachIhremInhalt)
     }
 }
 
+// The old year's accounts a later year, made on another computer, lacks: named with their
+// closing balance where that is not 0; share accounts never (their value is their holdings).
+TEST_F(Vorjahr, VortragNenntDieKontenDieDemSpaeterenJahrFehlen)
+{
+    struct Konto {
+        const char* name;
+        double ende;
+        bool dort = false; // the later year has it (by number)
+        const char* waehrung = "EUR";
+        int art = 0;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Konto> alt;
+        int spaeteres_jahr = 2027;
+        QStringList genannt; // "name betrag währung"
+    };
+    const Fall faelle[] = {
+        {"hier angelegt und bebucht",
+         {{"Giro", 100.0, true}, {"Sparbuch", 250.5}, {"Reisekasse", -20.0, false, "USD"}},
+         2027,
+         {"Sparbuch 250.5 EUR", "Reisekasse -20 USD"}},
+        {"hier angelegt, Bestand 0", {{"Giro", 100.0, true}, {"Leer", 0.0}, {"Fast leer", 0.004}}, 2027, {}},
+        {"Depotkonto", {{"Giro", 100.0, true}, {"Depot", 900.0, false, "EUR", KD::k_typ_invest_konto}}, 2027, {}},
+        {"dort vorhanden", {{"Giro", 100.0, true}, {"Sparbuch", 250.0, true}}, 2027, {}},
+        {"zwei Jahre weiter", {{"Giro", 100.0, true}, {"Sparbuch", 250.0}}, 2028, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto alt = jahr_fixture::neues_jahr(1, static_cast<int>(fall.alt.size()), 2026);
+        auto neu = jahr_fixture::neues_jahr(1, 0, fall.spaeteres_jahr);
+        for (std::size_t i = 0; i < fall.alt.size(); ++i) {
+            const Konto& k = fall.alt[i];
+            Konto_haushaltsdaten& a = *alt->konton[i + 1];
+            a.namen[0] = QString::fromUtf8(k.name);
+            a.waehrung = QString::fromUtf8(k.waehrung);
+            a.kontohaus_art = k.art;
+            a.zinsen.front().zinssummen.assign(361, 0.0);
+            a.zinsen.front().zinssummen[360] = k.ende;
+            if (!k.dort)
+                continue;
+            // The later year numbers it as the old year does, whatever its place there.
+            const int p = neu->neues_daten_item(KD::k_konto);
+            neu->konton[static_cast<std::size_t>(p)]->nr = a.nr;
+            neu->index_erstellen(KD::k_konto);
+        }
+        QStringList genannt;
+        for (const auto& k : neu->vortrag_fehlende_konten(*alt))
+            genannt << QStringLiteral("%1 %2 %3").arg(k.konto).arg(k.betrag).arg(k.waehrung);
+        EXPECT_EQ(genannt, fall.genannt);
+    }
+}
+
 // ---- copier ----
 
 struct Kopierer : Wechsel {

@@ -5019,6 +5019,143 @@ TEST_F(Hauptfensterlauf, TakingTheOldYearsOrdersLeavesOutThoseOnAccountsOrItemsT
     }
 }
 
+// A's year change makes 2027 from a 2026 of two accounts; B, on that 2026 without A's 2027, adds
+// the account Sparbuch and books onto it: from an item (no other balance differs) or from Giro
+// (Giro's difference is carried). B's start over A's 2027 names Sparbuch with its closing
+// balance as one 2027 lacks, in the balance notice where there is one, else in a notice of its
+// own; nothing is carried for it, and 2027 gets no Sparbuch. A notice nobody answered (an end
+// signal) is said again by the next start; after Ok the next start loads 2027 whole and is silent.
+TEST_F(Hauptfensterlauf, AnOldYearsAccountTheLaterYearLacksIsNamedWithItsBalanceAndNotCarried)
+{
+    namespace KD = Konstanten_definitionen;
+    namespace T = allgemeine_text_definitionen;
+    Felder_dim::datumf->init(QStringLiteral("20261220"));
+    jahr = 2026;
+    gebucht = true;
+    fixture_anlegen(false);
+    const QString neu = ordner + QStringLiteral("KAVELO2027.kvd");
+    Programm_menue leiste;
+    const auto ende = [this] {
+        meldungen.antworten = {Antwort::Ok, Antwort::Ok};
+        strg_q();
+        ASSERT_EQ(beendet, 1);
+        beendet = 0;
+        programm_weg::weg();
+    };
+    const auto giro = [] { return arbeitsjahr().monat_out_bin(KD::k_konto, 1, KD::k_pos_kontostand, QString()); };
+    Hauptfenster_timer::pruef_datum = QStringLiteral("20270110");
+    starten_mit_fenster();
+    ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+    const double giro_a = giro();
+    ende();
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray a_2027 = lies(neu);
+
+    struct Fall {
+        const char* name;
+        bool von_giro;   // the booking goes from Giro to Sparbuch, else from an item onto Sparbuch
+        bool niemand;    // an end signal closes what names Sparbuch
+    };
+    const Fall faelle[] = {
+        {"vom Posten, Ok", false, false},
+        {"vom Posten, niemand", false, true},
+        {"vom Giro, Ok", true, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        vor_dem_speichern = [&fall](KAVELO_daten& d) {
+            const int konto = d.neues_daten_item(KD::k_konto);
+            d.konton[static_cast<std::size_t>(konto)]->waehrung = QStringLiteral("EUR");
+            d.b_typ_in(KD::k_konto, konto, 0, QStringLiteral("Sparbuch"));
+            auto b = start_dateien::buchung(d, 20261215, fall.von_giro ? 1 : konto, 2, 250.0, QStringLiteral("Sparen"));
+            if (fall.von_giro) {
+                b->haushaltstyp = 0;
+                b->z_konto = d.konton[static_cast<std::size_t>(konto)]->nr;
+            }
+            EXPECT_TRUE(d.uebernehme_datensatz(b, Buchungsmodus::neu));
+        };
+        Felder_dim::datumf = std::make_unique<Datum>();
+        Felder_dim::datumf->init(QStringLiteral("20261220"));
+        fixture_anlegen(false);
+        ASSERT_FALSE(HasFatalFailure());
+        vor_dem_speichern = nullptr;
+        schreibe(neu, a_2027);
+        const double sparbuch = fall.von_giro ? 250.0 : -250.0;
+        const QString fehlt = T::k_txt_vortrag_konten_fehlen().arg(
+            QStringLiteral("2027"), QStringLiteral("2026"),
+            QStringLiteral("Sparbuch %1 EUR").arg(Dienstprogramme::betrag_systemform(sparbuch)));
+        const QString gesagt =
+            fall.von_giro ? T::k_txt_vortrag_angeglichen().arg(
+                                QStringLiteral("2027"), QStringLiteral("2026"),
+                                QStringLiteral("Giro %1 EUR").arg(Dienstprogramme::betrag_systemform(-250.0))) +
+                                QLatin1Char(' ') + fehlt
+                          : fehlt;
+        const auto gezeigt = [this] {
+            QStringList texte;
+            for (const meldungen::Dialog& d : meldungen.dialoge)
+                texte << d.text;
+            return texte;
+        };
+        const auto genannt = [&gesagt, &gezeigt, this] {
+            const QStringList texte = gezeigt();
+            EXPECT_EQ(texte.count(gesagt), 1) << texte.join('|').toStdString();
+            for (const meldungen::Dialog& d : meldungen.dialoge)
+                if (d.text == gesagt) {
+                    EXPECT_TRUE(d.knopf_abbruch.isEmpty() && d.knopf_alternativ.isEmpty());
+                    EXPECT_TRUE(d.erklaerung.endsWith(T::k_txt_vortrag_konten_fehlen_erklaerung().arg(
+                        QStringLiteral("2027"), QStringLiteral("2026"))));
+                }
+            // Nothing else names Sparbuch: not as a difference carried, nor twice.
+            EXPECT_EQ(texte.join('|').count(QStringLiteral("Sparbuch")), 1) << texte.join('|').toStdString();
+        };
+        // B starts on 30.12.2026 over A's 2027.
+        meldungen.dialoge.clear();
+        meldungen.antworten.clear();
+        std::optional<Meldungen_mit_eingriff> eingriff;
+        if (fall.niemand)
+            eingriff.emplace(meldungen, [&gesagt](const meldungen::Dialog& d) -> std::optional<Antwort> {
+                if (d.text == gesagt)
+                    meldungen::niemand_antwortet();
+                return std::nullopt;
+            });
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+        starten_mit_fenster();
+        eingriff.reset();
+        meldungen::jemand_antwortet();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        genannt();
+        const double giro_2027 = fall.von_giro ? giro_a - 250.0 : giro_a;
+        EXPECT_NEAR(giro(), giro_2027, 0.001);
+        EXPECT_EQ(arbeitsjahr().nr_zu_index(KD::k_konto, 3), 0);
+        ende();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_FALSE(lies(neu).contains("Sparbuch"));
+
+        if (fall.niemand) {
+            // Nobody answered: the settings still name 2026, and the next start says it again.
+            meldungen.dialoge.clear();
+            Hauptfenster_timer::pruef_datum = QStringLiteral("20261230");
+            starten_mit_fenster();
+            ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+            genannt();
+            EXPECT_NEAR(giro(), giro_2027, 0.001);
+            ende();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+
+        // Told: the next start loads 2027 whole and says nothing.
+        meldungen.dialoge.clear();
+        Hauptfenster_timer::pruef_datum = QStringLiteral("20270111");
+        starten_mit_fenster();
+        ASSERT_EQ(arbeitsjahr().gueltiges_jahr, 2027);
+        EXPECT_FALSE(arbeitsjahr().laden_fehlgeschlagen);
+        EXPECT_NEAR(giro(), giro_2027, 0.001);
+        EXPECT_TRUE(gezeigt().isEmpty()) << gezeigt().join('|').toStdString();
+        ende();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
 // A data folder change to a folder whose 2026 is whole beside a 2027 file that holds no year
 // (empty, one line) or that the program refuses (damaged, without its basic-data line; cut, with
 // it): the one that holds no year is passed over, said once, and the change goes into the

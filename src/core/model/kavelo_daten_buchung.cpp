@@ -140,7 +140,8 @@ bool zaehlt_ohne_quelle(const KAVELO_daten& d, const index_datum& b)
 
 // The check that refuses the booking in this data set or in the previous year it reaches;
 // empty when the booking may be applied. A copy replaying a year's bookings (kopie) counts one
-// whose source account the year lacks (its line lost at a load in part) where it still counts.
+// whose source account the year lacks (its line lost at a load in part, or the account purged)
+// where it still counts.
 QString pruefung(KAVELO_daten& d, const index_datum& b, bool kopie)
 {
     if (b.datum <= KD::k_grund_datum)

@@ -324,6 +324,19 @@ struct Hauptfensterlauf : Programmlauf {
         starten();
         ASSERT_NE(Haushalts_window::instanz(), nullptr);
     }
+    // The sum data window from the main window's menu "Editieren", on its tab reiter.
+    static void summendaten_oeffnen(int reiter, QPointer<summendaten_aenderung>& w)
+    {
+        Haushalts_window* haupt = Haushalts_window::instanz();
+        ASSERT_TRUE(fenster_frist::belichtet(haupt));
+        ASSERT_TRUE(menue_leiste::waehlen(haupt, {QStringLiteral("Editieren"), Menuekonstanten::k_txt_summendaten_aendern()}));
+        w = summendaten_aenderung::instanz();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(fenster_frist::belichtet(w));
+        QTabBar* reiter_leiste = w->TabPanel1->tabBar();
+        QTest::mouseClick(reiter_leiste, Qt::LeftButton, {}, reiter_leiste->tabRect(reiter).center());
+        ASSERT_EQ(w->TabPanel1->currentIndex(), reiter);
+    }
     // Computer B over the same folder: the year change on 05.01.2027, a booking in 2027,
     // Ctrl+Q › "Speichern". Its files of both years, and Giro's balance there.
     struct Jahre_von_b {
@@ -2139,13 +2152,9 @@ TEST_F(Hauptfensterlauf, TheSumRecountOverAYearThatLostAnAccountLineKeepsItsBook
     // The decimal sign follows the system's locale.
     ASSERT_TRUE(vorher.join(u' ').contains(QStringLiteral("12,50")) || vorher.join(u' ').contains(QStringLiteral("12.50")))
         << vorher.join(u'|').toStdString();
-    ASSERT_TRUE(menue_leiste::waehlen(haupt, {QStringLiteral("Editieren"), Menuekonstanten::k_txt_summendaten_aendern()}));
-    QPointer<summendaten_aenderung> w = summendaten_aenderung::instanz();
+    QPointer<summendaten_aenderung> w;
+    summendaten_oeffnen(1, w);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(fenster_frist::belichtet(w));
-    QTabBar* reiter = w->TabPanel1->tabBar();
-    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
-    ASSERT_EQ(w->TabPanel1->currentIndex(), 1);
     QTest::mouseClick(w->Berechne_haushaltsdaten_neu, Qt::LeftButton);
     EXPECT_EQ(arbeitsjahr().haushaltn[lebensmittel]->monats_summen[0], -12.5);
     EXPECT_EQ(zeile(), vorher);
@@ -2404,13 +2413,9 @@ TEST_F(Hauptfensterlauf, AnAccountPurgedInTheSumDataWindowLeavesAYearThatLoadsWh
     starten_mit_fenster();
     Haushalts_window* haupt = Haushalts_window::instanz();
     ASSERT_TRUE(fenster_frist::belichtet(haupt));
-    ASSERT_TRUE(menue_leiste::waehlen(haupt, {QStringLiteral("Editieren"), Menuekonstanten::k_txt_summendaten_aendern()}));
-    QPointer<summendaten_aenderung> w = summendaten_aenderung::instanz();
+    QPointer<summendaten_aenderung> w;
+    summendaten_oeffnen(2, w);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(fenster_frist::belichtet(w));
-    QTabBar* reiter = w->TabPanel1->tabBar();
-    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(2).center());
-    ASSERT_EQ(w->TabPanel1->currentIndex(), 2);
     QTreeWidget* konten = w->geloeschte_konten;
     ASSERT_EQ(konten->topLevelItemCount(), 1);
     QTest::mouseClick(konten->viewport(), Qt::LeftButton, {}, konten->visualItemRect(konten->topLevelItem(0)).center());

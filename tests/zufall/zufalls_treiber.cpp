@@ -432,8 +432,9 @@ QStringList buchungs_schluessel(const KAVELO_daten& jahr) {
 }
 
 // Whether the year keeps a booking on a household item it lacks (its line lost at a load in
-// part): the stored totals of expenses and income count it, the recount cannot (it does not know
-// whether the item was one of income), and the item's own sums went with its line.
+// part): the stored totals of expenses and income count it until a rebuild, the recount cannot
+// (it does not know whether the item was one of income) and counts it on its accounts only, and
+// the item's own sums went with its line.
 bool bucht_auf_fehlenden_posten(const KAVELO_daten& jahr) {
     return std::any_of(jahr.index_feld.begin(), jahr.index_feld.end(), [&jahr](const auto& b) {
         return b && b->haushaltstyp > 0 && b->datum >= jahr.min_datum && b->datum <= jahr.max_datum &&
@@ -502,15 +503,6 @@ std::map<QString, Summenabweichung> summen_gegen_buchungen(const KAVELO_daten& j
     }
     kontostaende_gegen_buchungen(*kopie, jahr, falsch);
     return falsch;
-}
-
-// Whether the year keeps a booking whose source account it lacks (its line lost at a load in
-// part): the stored sums count it, the recount refuses it, as the program's own does. (A lost
-// item leaves only the totals out of the comparison: bucht_auf_fehlenden_posten.)
-bool bucht_auf_fehlendes_konto(const KAVELO_daten& jahr) {
-    return std::any_of(jahr.index_feld.begin(), jahr.index_feld.end(), [&jahr](const auto& b) {
-        return b && jahr.nr_zu_index(Konstanten_definitionen::k_konto, b->q_konto) == 0;
-    });
 }
 
 QString summen_text(const std::map<QString, Summenabweichung>& falsch) {
@@ -4161,11 +4153,7 @@ void Treiber::speicherstaende_pruefen() {
                 const auto falsch = summen_gegen_buchungen(*jahr);
                 const auto basis = summen_basis_.find(pfad);
                 const bool streng = war_teilweise || basis == summen_basis_.end() || basis->second.empty();
-                if (!falsch.empty() && streng && bucht_auf_fehlendes_konto(*jahr))
-                    protokoll(QStringLiteral("-- %1 gespeichert mit Buchungen auf ein fehlendes Konto, die Summen "
-                                             "zählen sie, die Nachrechnung nicht: %2")
-                                  .arg(QFileInfo(pfad).fileName(), summen_text(falsch)));
-                else if (!falsch.empty() && streng)
+                if (!falsch.empty() && streng)
                     fehlschlagen(QStringLiteral("ZUFALL-SUMMEN: %1%2 gespeichert, die Summen stimmen nicht mit den "
                                                 "Buchungen: %3")
                                      .arg(pfad, war_teilweise ? QStringLiteral(", nur teilweise geladen,") : QString(),

@@ -7,10 +7,9 @@
 #include "core/base/konstanten_definitionen_texte.h"
 #include "core/base/transl_shell.h"
 #include "core/model/daten_wandlung_felder.h"
-#include "core/model/daten_wandlung_indexdatum.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/kavelo_daten.h"
-#include "core/model/sema.h"
+#include "core/model/summen_nachrechnung.h"
 
 #include <array>
 #include <map>
@@ -52,31 +51,10 @@ void entferne_jahr(const KAVELO_daten* jahr)
 // of the year give.
 std::map<int, Summen> jahressummen(const KAVELO_daten& jahr)
 {
-    KAVELO_daten kopie;
-    kopie.kontovorschau_flag = true;
-    kopie.keine_fehler_anzeige_flag = true;
-    Felder_dim::klasse.hole_daten(jahr, kopie, 39);
-    kopie.gueltiges_jahr = jahr.gueltiges_jahr;
-    kopie.min_datum = jahr.min_datum;
-    kopie.max_datum = jahr.max_datum;
-    kopie.aktuelles_datum = jahr.aktuelles_datum;
-    kopie.aktuelles_jul_datum = jahr.aktuelles_jul_datum;
-    kopie.aktueller_monat = jahr.aktueller_monat;
-    kopie.voriges_jahr_laden(QString());
-    kopie.voriges_jahr->keine_fehler_anzeige_flag = true;
-    for (auto& konto : kopie.konton) {
-        if (!konto)
-            continue;
-        konto->summe_jahres_gutschriften = konto->summe_jahres_lastschriften = 0.0;
-        konto->summe_aller_gutschriften = konto->summe_aller_lastschriften = 0.0;
-    }
-    // A booking the copy refuses stays out of its sums, as in the stored year.
-    for (const auto& buchung : jahr.index_feld)
-        if (buchung)
-            static_cast<void>(kopie.uebernehme_datensatz(index_datum_uebergeben(buchung), Buchungsmodus::in_plankopie));
+    const std::unique_ptr<KAVELO_daten> kopie = summen_nachrechnung::kopie(jahr);
     std::map<int, Summen> summen;
-    for (std::size_t i = 1; i < kopie.konton.size(); ++i) {
-        const auto& konto = kopie.konton[i];
+    for (std::size_t i = 1; i < kopie->konton.size(); ++i) {
+        const auto& konto = kopie->konton[i];
         if (!konto)
             continue;
         Summen& s = summen[konto->nr];

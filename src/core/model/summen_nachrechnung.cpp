@@ -115,7 +115,9 @@ std::unique_ptr<KAVELO_daten> kopie(const KAVELO_daten& jahr)
     kopie->voriges_jahr->keine_fehler_anzeige_flag = true;
     haushalt_leeren(*kopie);
     konten_zuruecksetzen(*kopie);
-    // A booking the copy refuses stays out of its sums, as in the stored year.
+    // A booking whose account or item the year lacks (its line lost at a load in part, or purged)
+    // counts in what is still there; one that counts nowhere the copy refuses, and it stays out
+    // of its sums.
     for (const auto& buchung : jahr.index_feld)
         if (buchung)
             static_cast<void>(

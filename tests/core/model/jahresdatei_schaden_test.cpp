@@ -10,10 +10,13 @@
 #include "core/base/felder_dim.h"
 #include "core/base/allgemeine_text_definitionen.h"
 #include "core/base/konstanten_definitionen.h"
+#include "core/base/konstanten_definitionen_fehler.h"
 #include "core/model/kavelo_daten_texte.h"
 #include "core/model/daten_wandlung_zustand.h"
 #include "core/model/kavelo_daten_intern.h"
 #include "core/model/summen_probe.h"
+#include "core/model/summen_nachrechnung.h"
+#include "core/model/daten_wandlung_indexdatum.h"
 #include "jahr_fixture.h"
 #include "support/jahresdatei_bytes.h"
 
@@ -1670,3 +1673,106 @@ TEST_F(Schaden, VerloreneZeileDerLandeswaehrungKommtAuchBeiBeschaedigterHaushalt
 }
 
 } // namespace
+
+// A year whose account or item line was lost at a load in part, its bookings on them kept: the
+// replay that rebuilds the sums (the sum data window's recount, the save over the year) still
+// counts each kept booking where it can, a lost source account's booking on its item, a lost
+// item's booking on its accounts; one it can count nowhere it refuses, as before. The fixture is
+// the golden year saved with the sums its bookings make: two bookings from account 1 on item 2.
+TEST_F(Schaden, DieNachrechnungZaehltBuchungenAufEinemVerlorenenKontoOderPosten) {
+    namespace KD = Konstanten_definitionen;
+    Felder_dim::datumf->init(QStringLiteral("20230315"));
+    Felder_dim::aktuelles_jahr = QStringLiteral("2023");
+    schreibe(kvd(), lies(k_golden));
+    {
+        auto d = jahr();
+        ASSERT_TRUE(d->laden());
+        summen_nachrechnung::angleichen(*summen_nachrechnung::kopie(*d), *d, summen_nachrechnung::Teil::alles, true);
+        d->speichern();
+        ASSERT_EQ(summen_probe::abweichende_summen(*d), QStringList());
+    }
+    const QList<QByteArray> sauber = zeilen_von(jahresdatei_bytes::ohne_pruefzeilen(lies(kvd())));
+    const auto zeile_von = [&sauber](const char* art, int nummer) {
+        for (qsizetype i = 0; i < sauber.size(); ++i) {
+            const QList<QByteArray> f = sauber[i].split('\t');
+            if (f.size() > 2 && f[0] == art && f[2].toInt() == nummer) return i;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype konto_zeile = zeile_von("K", 1), posten_zeile = zeile_von("H", 2);
+    ASSERT_GE(konto_zeile, 0);
+    ASSERT_GE(posten_zeile, 0);
+    std::vector<qsizetype> buchungs_zeilen;
+    for (qsizetype i = 0; i < sauber.size(); ++i)
+        if (sauber[i].startsWith("B\t")) buchungs_zeilen.push_back(i);
+    ASSERT_EQ(buchungs_zeilen.size(), 2u);
+    // An item's month sums; an account's month balances and its credits and debits of the year.
+    const auto summen = [](const KAVELO_daten& d, int typ, int nummer) {
+        const auto i = static_cast<std::size_t>(d.nr_zu_index(typ, nummer));
+        if (i == 0) return std::vector<double>();
+        if (typ == KD::k_haus) return d.haushaltn[i]->monats_summen;
+        std::vector<double> v = d.konton[i]->monats_summen;
+        v.insert(v.end(), {d.konton[i]->summe_jahres_gutschriften, d.konton[i]->summe_jahres_lastschriften});
+        return v;
+    };
+
+    const struct Fall {
+        const char* name;
+        bool konto_weg, posten_weg;
+        bool gezaehlt; // the replay counts the booking (a lost source account with no target and
+                       // no item counts nowhere)
+    } faelle[] = {
+        {"Konto verloren", true, false, true},
+        {"Posten verloren", false, true, true},
+        {"Konto und Posten verloren", true, true, false},
+    };
+    for (const Fall& f : faelle) {
+        // The second booking's line also not read: the save rebuilds the sums.
+        for (const bool buchung_weg : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (buchung_weg ? ", zweite Buchungszeile nicht gelesen" : ""));
+            QList<QByteArray> z = sauber;
+            if (f.konto_weg) z[konto_zeile] = z[konto_zeile].first(z[konto_zeile].size() / 2);
+            if (f.posten_weg) z[posten_zeile] = z[posten_zeile].first(z[posten_zeile].size() / 2);
+            if (buchung_weg) z[buchungs_zeilen[1]][0] = 'Q';
+            schreibe(kvd(), jahresdatei_bytes::versiegelt(zusammen(z)));
+            meldungen.antworten = {Antwort::Ok};
+            auto d = jahr();
+            ASSERT_TRUE(d->laden());
+            ASSERT_EQ(d->index_feld.size(), buchung_weg ? 1u : 2u);
+            ASSERT_FALSE(d->nicht_gelesene_zeilen.empty());
+
+            // The replay over the year as loaded: what the item and the account still there
+            // hold, it makes again.
+            const auto kopie = summen_nachrechnung::kopie(*d);
+            if (!buchung_weg) {
+                EXPECT_EQ(summen(*kopie, KD::k_haus, 2), summen(*d, KD::k_haus, 2));
+                EXPECT_EQ(summen(*kopie, KD::k_konto, 1), summen(*d, KD::k_konto, 1));
+            }
+            const Buchungsergebnis noch_einmal = kopie->uebernehme_datensatz(
+                daten_wandlung::index_datum_uebergeben(d->index_feld[0]), Buchungsmodus::in_plankopie);
+            EXPECT_EQ(noch_einmal.angewandt, f.gezaehlt);
+            EXPECT_EQ(noch_einmal.fehler, f.gezaehlt ? QString() : KD::fehler_nr_falsche_buchungsdaten());
+
+            // Saved over with the user's yes: the kept booking is written as it stood, the
+            // sums the save rebuilt are those of the bookings the file holds.
+            d->speicher_flag = true;
+            meldungen.antworten = {Antwort::Ok};
+            d->speichern();
+            EXPECT_TRUE(zeilen_von(lies(kvd())).contains(sauber[buchungs_zeilen[0]]));
+            QFile::remove(kvd() + QStringLiteral(".teilweise-geladen"));
+            auto wieder = jahr();
+            ASSERT_TRUE(wieder->laden());
+            EXPECT_TRUE(wieder->nicht_gelesene_zeilen.empty());
+            EXPECT_EQ(wieder->index_feld.size(), d->index_feld.size());
+            if (!f.posten_weg) {
+                EXPECT_EQ(summen(*wieder, KD::k_haus, 2).at(0), buchung_weg ? -4.5 : -59.5);
+            }
+            if (!f.konto_weg) {
+                EXPECT_EQ(summen(*wieder, KD::k_konto, 1).back(), buchung_weg ? -4.5 : -59.5);
+            }
+            if (buchung_weg) {
+                EXPECT_EQ(summen_probe::abweichende_summen(*wieder), QStringList());
+            }
+        }
+    }
+}

@@ -324,6 +324,19 @@ struct Hauptfensterlauf : Programmlauf {
         starten();
         ASSERT_NE(Haushalts_window::instanz(), nullptr);
     }
+    // The sum data window from the main window's menu "Editieren", on its tab reiter.
+    static void summendaten_oeffnen(int reiter, QPointer<summendaten_aenderung>& w)
+    {
+        Haushalts_window* haupt = Haushalts_window::instanz();
+        ASSERT_TRUE(fenster_frist::belichtet(haupt));
+        ASSERT_TRUE(menue_leiste::waehlen(haupt, {QStringLiteral("Editieren"), Menuekonstanten::k_txt_summendaten_aendern()}));
+        w = summendaten_aenderung::instanz();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(fenster_frist::belichtet(w));
+        QTabBar* reiter_leiste = w->TabPanel1->tabBar();
+        QTest::mouseClick(reiter_leiste, Qt::LeftButton, {}, reiter_leiste->tabRect(reiter).center());
+        ASSERT_EQ(w->TabPanel1->currentIndex(), reiter);
+    }
     // Computer B over the same folder: the year change on 05.01.2027, a booking in 2027,
     // Ctrl+Q › "Speichern". Its files of both years, and Giro's balance there.
     struct Jahre_von_b {
@@ -2095,6 +2108,86 @@ TEST_F(Hauptfensterlauf, BookingLinesRunTogetherAreNamedAsTheSaveWritesThem)
     }
 }
 
+// The cash account's line cut (the file sealed again), the baker's booking on it kept: the sum
+// data window's "Haushaltssummen neu berechnen" still counts the baker's 12,50 in Lebensmittel, the
+// main window's row shows them still, and after Ctrl+S ("Speichern" at the question about the year
+// read in part) and Ctrl+Q the next start reads them from the file with the booking.
+TEST_F(Hauptfensterlauf, TheSumRecountOverAYearThatLostAnAccountLineKeepsItsBookingInTheItemSums)
+{
+    gebucht = true;
+    int konto = 0;
+    vor_dem_speichern = [&konto](KAVELO_daten& d) {
+        for (const auto& b : d.index_feld)
+            if (b && b->e_text == QString::fromUtf8("Bäcker")) konto = b->q_konto;
+    };
+    fixture_anlegen(false);
+    ASSERT_NE(konto, 0);
+    Programm_menue leiste;
+    QList<QByteArray> zeilen = jahresdatei_bytes::ohne_pruefzeilen(lies(jahresdatei())).split('\r');
+    const auto eigene = std::find_if(zeilen.begin(), zeilen.end(), [konto](const QByteArray& z) {
+        const QList<QByteArray> f = z.split('\t');
+        return f.size() > 2 && f[0] == "K" && f[2].toInt() == konto;
+    });
+    ASSERT_NE(eigene, zeilen.end());
+    *eigene = eigene->left(eigene->size() / 2);
+    schreibe(jahresdatei(), jahresdatei_bytes::versiegelt(zeilen.join('\r')));
+    starten_mit_fenster();
+    ASSERT_EQ(teilweise_erklaerungen(jahresdatei()).size(), 1);
+    ASSERT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
+    ASSERT_EQ(arbeitsjahr().nr_zu_index(KD::k_konto, konto), 0);
+    const int lebensmittel = 3;
+    ASSERT_EQ(arbeitsjahr().haushaltn[lebensmittel]->monats_summen[0], -12.5);
+
+    Haushalts_window* haupt = Haushalts_window::instanz();
+    ASSERT_TRUE(fenster_frist::belichtet(haupt));
+    // The item's row of the main window that stands now.
+    const auto zeile = [] {
+        QTreeWidget* liste = Haushalts_window::instanz()->haus_ListBox;
+        for (int r = 0; r < liste->topLevelItemCount(); ++r)
+            if (QTreeWidgetItem* z = liste->topLevelItem(r); z->text(0).contains(QStringLiteral("Lebensmittel")))
+                return QStringList{z->text(1), z->text(2)};
+        return QStringList();
+    };
+    const QStringList vorher = zeile();
+    // The decimal sign follows the system's locale.
+    ASSERT_TRUE(vorher.join(u' ').contains(QStringLiteral("12,50")) || vorher.join(u' ').contains(QStringLiteral("12.50")))
+        << vorher.join(u'|').toStdString();
+    QPointer<summendaten_aenderung> w;
+    summendaten_oeffnen(1, w);
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->Berechne_haushaltsdaten_neu, Qt::LeftButton);
+    EXPECT_EQ(arbeitsjahr().haushaltn[lebensmittel]->monats_summen[0], -12.5);
+    EXPECT_EQ(zeile(), vorher);
+    QTest::mouseClick(w->Bearbeitungs_ende, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w; }, 5000));
+
+    // A change of its own, so that Ctrl+S writes the year: "Speichern" at the question.
+    arbeitsjahr().b_typ_in(KD::k_konto, 1, 0, QStringLiteral("Bargeld"));
+    arbeitsjahr().speicher_flag = true;
+    meldungen.dialoge.clear();
+    meldungen.antworten = {meldungen::Antwort::Ok};
+    menue_leiste::kuerzel(haupt->haus_ListBox, Qt::Key_S);
+    ASSERT_TRUE(std::any_of(meldungen.dialoge.begin(), meldungen.dialoge.end(), [this](const auto& d) {
+        return d.text == KAVELO_daten_texte::k_txt_teilweise_speichern_frage().arg(QString::number(jahr), jahresdatei());
+    }));
+    EXPECT_FALSE(arbeitsjahr().speicher_flag);
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+
+    meldungen.dialoge.clear();
+    starten_mit_fenster();
+    EXPECT_TRUE(arbeitsjahr().nicht_gelesene_zeilen.empty());
+    EXPECT_EQ(buchungen_mit(QString::fromUtf8("Bäcker")), 1);
+    EXPECT_EQ(arbeitsjahr().haushaltn[lebensmittel]->monats_summen[0], -12.5);
+    EXPECT_TRUE(summen_probe::abweichende_summen(arbeitsjahr()).isEmpty())
+        << summen_probe::abweichende_summen(arbeitsjahr()).join(u',').toStdString();
+    EXPECT_EQ(zeile(), vorher);
+    strg_q();
+    beendet = 0;
+    programm_weg::weg();
+}
+
 // A booking line not read (cut, the file sealed again) whose amount the stored sums still
 // count: the save question says the sums are made anew, and after "Speichern" at Ctrl+Q every
 // item sum and account balance of the next start is what the bookings in the file add up to.
@@ -2320,13 +2413,9 @@ TEST_F(Hauptfensterlauf, AnAccountPurgedInTheSumDataWindowLeavesAYearThatLoadsWh
     starten_mit_fenster();
     Haushalts_window* haupt = Haushalts_window::instanz();
     ASSERT_TRUE(fenster_frist::belichtet(haupt));
-    ASSERT_TRUE(menue_leiste::waehlen(haupt, {QStringLiteral("Editieren"), Menuekonstanten::k_txt_summendaten_aendern()}));
-    QPointer<summendaten_aenderung> w = summendaten_aenderung::instanz();
+    QPointer<summendaten_aenderung> w;
+    summendaten_oeffnen(2, w);
     ASSERT_TRUE(w);
-    ASSERT_TRUE(fenster_frist::belichtet(w));
-    QTabBar* reiter = w->TabPanel1->tabBar();
-    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(2).center());
-    ASSERT_EQ(w->TabPanel1->currentIndex(), 2);
     QTreeWidget* konten = w->geloeschte_konten;
     ASSERT_EQ(konten->topLevelItemCount(), 1);
     QTest::mouseClick(konten->viewport(), Qt::LeftButton, {}, konten->visualItemRect(konten->topLevelItem(0)).center());

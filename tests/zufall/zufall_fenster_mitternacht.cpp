@@ -182,7 +182,7 @@ struct Treiber::Nachtfenster {
     int hinweis_warten = -1;
     bool hinweis_gesehen = false;
     int tipp_versuche = 0;
-    int allein_versuche = 0; // the sure plan: the steps that closed the other windows first
+    int allein_versuche = 0; // the sure plan: its steps that closed the other windows first
 };
 
 namespace {
@@ -229,12 +229,17 @@ int Treiber::nachtfenster_vor_dem_sprung() {
         // A question of the random actions stands, or no main window: awaited a while, else
         // midnight comes without.
         if (!frei || !h) {
-            // (The sure plan: a menu or a dialog of the random actions closed by Escape; a
-            // question is theirs to answer.)
+            // (The sure plan: a menu or a dialog of the random actions closed by Escape, a dialog
+            // that two did not close by its close box; a question is theirs to answer.)
             QWidget* vorn = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
             if (plan_gewiss(vorgaben_) && vorn && !qobject_cast<QMessageBox*>(vorn) && n.versuche < 28) {
                 ++n.versuche;
                 ++aktionen_;
+                if (vorn == QApplication::activeModalWidget() && n.versuche % 3 == 0) {
+                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Planungsfenster)").arg(aktionen_.load()).arg(name_von(vorn)));
+                    vorn->close();
+                    return 1;
+                }
                 QWidget* ziel = vorn->focusWidget() ? vorn->focusWidget() : vorn;
                 protokoll(QStringLiteral("#%1 %2Escape (vor dem Planungsfenster)").arg(aktionen_.load()).arg(name_von(ziel)));
                 druecken(ziel, Qt::Key_Escape);
@@ -252,45 +257,25 @@ int Treiber::nachtfenster_vor_dem_sprung() {
             n.phase = 0;
             return 0;
         }
-        // The sure plan: the main window alone first, its entry panel closed too (no window holds
-        // the date check, none of the plan's stands already), so that the check runs at once after
-        // the jump and no other action meets the typed text before it; one a step, a few tries.
-        if (plan_gewiss(vorgaben_) && n.allein_versuche < 20) {
-            if (QWidget* w = neben_dem_hauptfenster(h)) {
-                ++n.allein_versuche;
-                ++aktionen_;
-                protokoll(QStringLiteral("#%1 %2Schliessfeld (das Hauptfenster allein vor dem Planungsfenster)")
-                              .arg(aktionen_.load())
-                              .arg(name_von(w)));
-                w->close();
-                return 1;
-            }
-            if (h->Datumeingabe->isVisible() && h->eingabe_oeffnen_schliessen->isEnabled()) {
-                ++n.allein_versuche;
-                ++aktionen_;
-                protokoll(QStringLiteral("#%1 %2Eingabe schliessen (vor dem Planungsfenster)").arg(aktionen_.load()).arg(name_von(h)));
-                anklicken(h->eingabe_oeffnen_schliessen);
-                return 1;
-            }
-        }
-        // Its menu item locked while other windows stand: the user closes them first, one a step.
+        // Its menu item locked while other windows stand: the user closes them first, one a step
+        // (the sure plan always, a few tries: no window holds the date check, none of the plan's
+        // stands already, so that the check runs at once after the jump and no other action meets
+        // the typed text before it).
         QAction* eintrag = nullptr;
         if (QMenuBar* leiste = menue_leiste::leiste(h))
             for (QAction* oben : leiste->actions())
                 if (oben->menu())
                     for (QAction* a : oben->menu()->actions())
                         if (a->objectName() == QLatin1String(n.art->eintrag)) eintrag = a;
-        if (eintrag && !eintrag->isEnabled() && ++n.versuche < 15) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != h && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup &&
-                    w->windowType() != Qt::ToolTip && !qobject_cast<QMenu*>(w)) {
-                    ++aktionen_;
-                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Fenster über Mitternacht)")
-                                  .arg(aktionen_.load())
-                                  .arg(name_von(w)));
-                    w->close();
-                    return 1;
-                }
+        if ((eintrag && !eintrag->isEnabled() && ++n.versuche < 15) || (plan_gewiss(vorgaben_) && ++n.allein_versuche < 20)) {
+            if (QWidget* w = neben_dem_hauptfenster(h)) {
+                ++aktionen_;
+                protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Fenster über Mitternacht)")
+                              .arg(aktionen_.load())
+                              .arg(name_von(w)));
+                w->close();
+                return 1;
+            }
             // The main window's own entry panel holds the others too.
             if (h->Datumeingabe->isVisible()) {
                 ++aktionen_;

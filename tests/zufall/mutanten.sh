@@ -29,7 +29,10 @@
 # from outside (early in the start, after a booking), the Ctrl+S after "Programmende" (after a
 # booking in the main window), another computer's year with the clock behind its day (it comes
 # while the program runs, and the old year has an order due on its last day, typed after that
-# start, which only bringing the old year to its end books before the balances are compared). A
+# start, which only bringing the old year to its end books before the balances are compared), the
+# plan window over midnight (in the start's first half, opened with the main window alone, its
+# entry panel closed, a sum typed into it, not taken over, as the last action in it before the
+# jump; the date check, at once then, writes over a year file changed from outside). A
 # mutant's own options (or any ZUFALL_OPTIONEN) switch the turns
 # off: they mean what they say.
 # tests/zufall/mutanten.sh --liste names the mutants.

@@ -14,6 +14,7 @@
 #include "core/base/datum.h"
 #include "core/base/felder_dim.h"
 #include "core/model/kavelo_daten.h"
+#include "core/model/kavelo_daten_texte.h"
 #include "support/menue_leiste.h"
 #include "ui/household/haushalts_eingabe.h"
 #include "ui/household/haushalts_window.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -99,6 +101,18 @@ bool hat_posten(const KAVELO_daten& d, const QString& name) {
 
 bool ungespeichert(const KAVELO_daten& d) { return d.speicher_flag || d.dauer_speicher_flag; }
 
+// The focal start sure of the plan window's notice (--gewiss --nachtfenster plan).
+bool plan_gewiss(const Vorgaben& v) { return v.gewiss && v.nachtfenster == QStringLiteral("plan"); }
+
+// The other windows a user sees beside the main window h.
+QWidget* neben_dem_hauptfenster(const QWidget* h) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != h && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
+            !qobject_cast<QMenu*>(w))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 // The windows, each opened from the main window by its menu item (and its shortcut, where it
@@ -168,6 +182,7 @@ struct Treiber::Nachtfenster {
     int hinweis_warten = -1;
     bool hinweis_gesehen = false;
     int tipp_versuche = 0;
+    int allein_versuche = 0; // the sure plan: its steps that closed the other windows first
 };
 
 namespace {
@@ -214,28 +229,53 @@ int Treiber::nachtfenster_vor_dem_sprung() {
         // A question of the random actions stands, or no main window: awaited a while, else
         // midnight comes without.
         if (!frei || !h) {
+            // (The sure plan: a menu or a dialog of the random actions closed by Escape, a dialog
+            // that two did not close by its close box; a question is theirs to answer.)
+            QWidget* vorn = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+            if (plan_gewiss(vorgaben_) && vorn && !qobject_cast<QMessageBox*>(vorn) && n.versuche < 28) {
+                ++n.versuche;
+                ++aktionen_;
+                if (vorn == QApplication::activeModalWidget() && n.versuche % 3 == 0) {
+                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Planungsfenster)").arg(aktionen_.load()).arg(name_von(vorn)));
+                    vorn->close();
+                    return 1;
+                }
+                QWidget* ziel = vorn->focusWidget() ? vorn->focusWidget() : vorn;
+                protokoll(QStringLiteral("#%1 %2Escape (vor dem Planungsfenster)").arg(aktionen_.load()).arg(name_von(ziel)));
+                druecken(ziel, Qt::Key_Escape);
+                return 1;
+            }
+            // (The main window gone from the screen: brought back from another window's menu.)
+            if (plan_gewiss(vorgaben_) && frei && n.versuche < 28)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && eintrag_klicken(w, QStringLiteral("MenFen_haushalt"))) {
+                        ++n.versuche;
+                        ++aktionen_;
+                        return 1;
+                    }
             if (++n.versuche < 30) return 2;
             n.phase = 0;
             return 0;
         }
-        // Its menu item locked while other windows stand: the user closes them first, one a step.
+        // Its menu item locked while other windows stand: the user closes them first, one a step
+        // (the sure plan always, a few tries: no window holds the date check, none of the plan's
+        // stands already, so that the check runs at once after the jump and no other action meets
+        // the typed text before it).
         QAction* eintrag = nullptr;
         if (QMenuBar* leiste = menue_leiste::leiste(h))
             for (QAction* oben : leiste->actions())
                 if (oben->menu())
                     for (QAction* a : oben->menu()->actions())
                         if (a->objectName() == QLatin1String(n.art->eintrag)) eintrag = a;
-        if (eintrag && !eintrag->isEnabled() && ++n.versuche < 15) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != h && w->isVisible() && w->isWindow() && w->windowType() != Qt::Popup &&
-                    w->windowType() != Qt::ToolTip && !qobject_cast<QMenu*>(w)) {
-                    ++aktionen_;
-                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Fenster über Mitternacht)")
-                                  .arg(aktionen_.load())
-                                  .arg(name_von(w)));
-                    w->close();
-                    return 1;
-                }
+        if ((eintrag && !eintrag->isEnabled() && ++n.versuche < 15) || (plan_gewiss(vorgaben_) && ++n.allein_versuche < 20)) {
+            if (QWidget* w = neben_dem_hauptfenster(h)) {
+                ++aktionen_;
+                protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Fenster über Mitternacht)")
+                              .arg(aktionen_.load())
+                              .arg(name_von(w)));
+                w->close();
+                return 1;
+            }
             // The main window's own entry panel holds the others too.
             if (h->Datumeingabe->isVisible()) {
                 ++aktionen_;
@@ -318,6 +358,19 @@ int Treiber::nachtfenster_vor_dem_sprung() {
 bool Treiber::nachtfenster_danach() {
     if (!nachtfenster_ || nachtfenster_->phase < 3) return false;
     Nachtfenster& n = *nachtfenster_;
+    // The sure plan: the date check's question whether to write over a year file changed from
+    // outside answered "Überschreiben" (declined, the change is refused and ends no window).
+    if (plan_gewiss(vorgaben_) && n.phase == 3 && !n.getippt.isEmpty() && mitternacht_phase_ == 2 && pruef_tiefe_ > 0)
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box && box->defaultButton() &&
+            teile_der_vorlage(KAVELO_daten_texte::k_txt_aussen_geaendert_frage(), box->text(), 1).size() == 1) {
+            ++aktionen_;
+            protokoll(QStringLiteral("#%1 %2Knopf \"%3\" (vor dem Ende des Planungsfensters)")
+                          .arg(aktionen_.load())
+                          .arg(name_von(box), box->defaultButton()->text()));
+            anklicken(box->defaultButton());
+            return true;
+        }
     const bool frei = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
     nachtfenster_pruefen(false);
     if (!frei || n.phase >= 6) return false;
@@ -463,7 +516,9 @@ bool Treiber::nachtfenster_tippen() {
     if (felder.isEmpty()) return false;
     QLineEdit* e = felder[zufall(static_cast<int>(felder.size()))];
     const QString vorher = e->text();
-    const QString text = zufall(2) == 0 ? QStringLiteral("3.000,00") : QStringLiteral("77");
+    QString text = zufall(2) == 0 ? QStringLiteral("3.000,00") : QStringLiteral("77");
+    // (The sure plan: never the amount the field holds already.)
+    if (plan_gewiss(vorgaben_) && text == vorher) text = text.size() == 2 ? QStringLiteral("3.000,00") : QStringLiteral("77");
     ++aktionen_;
     protokoll(QStringLiteral("#%1 %2\"%3\" ins Feld %4 getippt, nicht übernommen (vor Mitternacht)")
                   .arg(aktionen_.load())

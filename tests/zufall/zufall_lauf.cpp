@@ -1576,7 +1576,9 @@ const std::vector<Schwerpunkt>& schwerpunkte() {
          .steuern = [](Steuerung& s, int) { s.kaputt_frage = true; s.kaputt_signal = 100; }, .mit_signal = true,
          .aktionen = 80, .was = "ein nur teilweise gelesenes Jahr, geändert, Strg+S, ein Endesignal bei der Frage vor dem Speichern"},
         {.name = "nacht-plan", .art = "mitternacht", .nachtfenster = {"plan"}, .gewiss = true,
-         .was = "das Planungsfenster offen über den Jahreswechsel"},
+         .was = "das Planungsfenster offen über den Jahreswechsel, allein neben dem Hauptfenster geöffnet, eine "
+                "getippte, nicht übernommene Summe darin bis zur Datumsprüfung (deren Frage über eine von außen "
+                "geänderte Jahresdatei: \"Überschreiben\")"},
         {.name = "mitnahme", .art = "ordner", .schalter = {"--ordner-mitnahme"}, .gewiss = true,
          .was = "ein Umzug in einen leeren Ordner mit der Kopie .beim-ende-gespeichert neben dem Jahr"},
         // (Its start ends at the refusal, after a few actions.)

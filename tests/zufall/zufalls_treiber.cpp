@@ -536,6 +536,9 @@ Treiber::Treiber(const Vorgaben& vorgaben)
         vorgaben_.erwartetes_jahr > vorgaben_.einstellungsjahr)
         sonder_bei_ = 0;
     if (!vorgaben_.uhr_danach.isEmpty()) mitternacht_bei_ = zufall(std::max(1, vorgaben_.aktionen));
+    // (A focal start sure of the plan window over midnight: in the first half, with time to close
+    // the other windows before it opens.)
+    if (vorgaben_.gewiss && vorgaben_.nachtfenster == QStringLiteral("plan")) mitternacht_bei_ /= 2;
     waechter_ = std::thread([this] { waechter(); });
 }
 

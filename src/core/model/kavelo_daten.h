@@ -112,6 +112,10 @@ public:
     // A private copy that is thrown away whole when a booking fails: its bookings take no
     // rollback copy of the records they change.
     bool wegwerfkopie = false;
+    // The copy that replays a year's kept bookings to rebuild its sums (summen_nachrechnung):
+    // a booking whose source account the year lacks still counts where it can. A forecast or
+    // plan copy books as the year itself would.
+    bool nachrechnung = false;
 
     // Owner of an empty previous year given to a private copy (account planning).
     std::unique_ptr<KAVELO_daten> eigenes_voriges_jahr;

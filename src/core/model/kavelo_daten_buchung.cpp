@@ -139,10 +139,10 @@ bool zaehlt_ohne_quelle(const KAVELO_daten& d, const index_datum& b)
 }
 
 // The check that refuses the booking in this data set or in the previous year it reaches;
-// empty when the booking may be applied. A copy replaying a year's bookings (kopie) counts one
-// whose source account the year lacks (its line lost at a load in part, or the account purged)
-// where it still counts.
-QString pruefung(KAVELO_daten& d, const index_datum& b, bool kopie)
+// empty when the booking may be applied. The replay of a year's kept bookings (nachrechnung)
+// counts one whose source account the year lacks (its line lost at a load in part, or the account
+// purged) where it still counts.
+QString pruefung(KAVELO_daten& d, const index_datum& b, bool nachrechnung)
 {
     if (b.datum <= KD::k_grund_datum)
         return KD::fehler_nr_unbekannt();
@@ -150,11 +150,11 @@ QString pruefung(KAVELO_daten& d, const index_datum& b, bool kopie)
         KAVELO_daten* vj = vorjahr(d);
         if (!vj || vj == &d)
             return KD::fehler_nr_kein_vorjahr_gefunden();
-        const QString dort = pruefung(*vj, b, kopie);
+        const QString dort = pruefung(*vj, b, nachrechnung);
         if (!dort.isEmpty())
             return dort;
     }
-    if (!d.fixe_kosten_flag && d.nr_zu_index(KD::k_konto, b.q_konto) == 0 && !(kopie && zaehlt_ohne_quelle(d, b)))
+    if (!d.fixe_kosten_flag && d.nr_zu_index(KD::k_konto, b.q_konto) == 0 && !(nachrechnung && zaehlt_ohne_quelle(d, b)))
         return KD::fehler_nr_falsche_buchungsdaten();
     return QString();
 }
@@ -278,8 +278,8 @@ Buchungsergebnis KAVELO_daten::uebernehme_datensatz(const buchungs_zeiger& zeige
     const int liste = m->liste;
 
     // Every check before the first change, in this year and in the previous one.
-    const QString fehler =
-        pruefung(*this, b, modus == Buchungsmodus::in_plankopie || modus == Buchungsmodus::aus_plankopie);
+    const QString fehler = pruefung(
+        *this, b, nachrechnung && (modus == Buchungsmodus::in_plankopie || modus == Buchungsmodus::aus_plankopie));
     if (!fehler.isEmpty()) {
         if (fehler == KD::fehler_nr_unbekannt() || !keine_fehler_anzeige_flag)
             Dienstprogramme::fehler(fehler);

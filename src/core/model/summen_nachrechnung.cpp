@@ -103,6 +103,7 @@ std::unique_ptr<KAVELO_daten> kopie(const KAVELO_daten& jahr)
     kopie->keine_fehler_anzeige_flag = true;
     // A failed replay drops the copy (the exception leaves before it is kept).
     kopie->wegwerfkopie = true;
+    kopie->nachrechnung = true;
     Felder_dim::klasse.hole_daten(jahr, *kopie, 39);
     // The copy covers the year as it stands, whatever today is.
     kopie->gueltiges_jahr = jahr.gueltiges_jahr;

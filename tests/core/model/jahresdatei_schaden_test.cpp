@@ -16,6 +16,7 @@
 #include "core/model/kavelo_daten_intern.h"
 #include "core/model/summen_probe.h"
 #include "core/model/summen_nachrechnung.h"
+#include "core/model/sema.h"
 #include "core/model/daten_wandlung_indexdatum.h"
 #include "jahr_fixture.h"
 #include "support/jahresdatei_bytes.h"
@@ -1752,6 +1753,21 @@ TEST_F(Schaden, DieNachrechnungZaehltBuchungenAufEinemVerlorenenKontoOderPosten)
                 daten_wandlung::index_datum_uebergeben(d->index_feld[0]), Buchungsmodus::in_plankopie);
             EXPECT_EQ(noch_einmal.angewandt, f.gezaehlt);
             EXPECT_EQ(noch_einmal.fehler, f.gezaehlt ? QString() : KD::fehler_nr_falsche_buchungsdaten());
+            // A forecast or plan copy books as the year itself would: one without its source
+            // account is refused there (the date check refuses such a standing order).
+            if (f.konto_weg) {
+                KAVELO_daten vorschau;
+                vorschau.kontovorschau_flag = true;
+                vorschau.keine_fehler_anzeige_flag = true;
+                Felder_dim::klasse.hole_daten(*d, vorschau, 39);
+                vorschau.gueltiges_jahr = d->gueltiges_jahr;
+                vorschau.min_datum = d->min_datum;
+                vorschau.max_datum = d->max_datum;
+                const Buchungsergebnis dort = vorschau.uebernehme_datensatz(
+                    daten_wandlung::index_datum_uebergeben(d->index_feld[0]), Buchungsmodus::in_plankopie);
+                EXPECT_FALSE(dort.angewandt);
+                EXPECT_EQ(dort.fehler, KD::fehler_nr_falsche_buchungsdaten());
+            }
 
             // Saved over with the user's yes: the kept booking is written as it stood, the
             // sums the save rebuilt are those of the bookings the file holds.

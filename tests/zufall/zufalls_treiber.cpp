@@ -234,6 +234,18 @@ QList<QWidget*> sichtbare_fenster() {
     return liste;
 }
 
+// The first shown window other than haupt closed by its close box, as a user clears the way for
+// what follows (wozu): whether there was one.
+bool anderes_fenster_schliessen(const QWidget* haupt, int aktion, const QString& wozu) {
+    for (QWidget* w : sichtbare_fenster())
+        if (w != haupt) {
+            protokoll(QStringLiteral("#%1 %2Schliessfeld (%3)").arg(aktion).arg(fenster_name(w), wozu));
+            w->close();
+            return true;
+        }
+    return false;
+}
+
 // The menu items of a window's own bar (the application's menus when it has none), with
 // their submenus; the quit item only in the quit road.
 QList<QAction*> menue_eintraege(QWidget* fenster) {
@@ -1200,14 +1212,8 @@ void Treiber::schritt() {
                     ++aktionen_;
                     // (The main window takes no booking while another window holds the data: the
                     // others closed by their close boxes first, one at a time.)
-                    for (QWidget* w : sichtbare_fenster())
-                        if (w != haupt) {
-                            protokoll(QStringLiteral("#%1 %2Schliessfeld (für eine Buchung im Hauptfenster)")
-                                          .arg(aktionen_.load())
-                                          .arg(fenster_name(w)));
-                            w->close();
-                            return;
-                        }
+                    if (anderes_fenster_schliessen(haupt, aktionen_.load(), QStringLiteral("für eine Buchung im Hauptfenster")))
+                        return;
                     // (The window stores a booking a moment after its click: one typed and not yet
                     // stored is not typed over, for a few actions.)
                     static int gewartet = 0;
@@ -1291,13 +1297,9 @@ void Treiber::schritt() {
         // windows other than the main window by their close boxes, one now and then.
         auto* timer = qobject_cast<QTimer*>(datums_timer_.data());
         if (timer && !timer->isActive() && !QApplication::activeModalWidget() &&
-            !QApplication::activePopupWidget() && zufall(3) == 0)
-            for (QWidget* w : sichtbare_fenster())
-                if (w != hauptfenster()) {
-                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor der Nacht)").arg(aktionen_.load()).arg(fenster_name(w)));
-                    w->close();
-                    return;
-                }
+            !QApplication::activePopupWidget() && zufall(3) == 0 &&
+            anderes_fenster_schliessen(hauptfenster(), aktionen_.load(), QStringLiteral("vor der Nacht")))
+            return;
         handeln();
         return;
     }
@@ -2944,15 +2946,9 @@ void Treiber::ordner_handeln() {
             return;
         }
         // An open entry window holds the working year: the user closes the others first.
-        if (!Felder_dim::Eingabe_flag)
-            for (QWidget* w : sichtbare_fenster())
-                if (w != haupt) {
-                    protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Ordnerwechsel)")
-                                  .arg(aktionen_.load())
-                                  .arg(fenster_name(w)));
-                    w->close();
-                    return;
-                }
+        if (!Felder_dim::Eingabe_flag &&
+            anderes_fenster_schliessen(haupt, aktionen_.load(), QStringLiteral("vor dem Ordnerwechsel")))
+            return;
         // (Or the entry panel inside the main window: closed by its button.)
         if (!Felder_dim::Eingabe_flag)
             if (auto* h = dynamic_cast<Haushalts_window*>(haupt); h && h->eingabe_offen() && h->eingabe_oeffnen_schliessen) {
@@ -3897,13 +3893,10 @@ bool Treiber::mitternacht_handeln() {
             ++tag_allein_versuche_;
             return false;
         }
-        for (QWidget* w : sichtbare_fenster())
-            if (w != hauptfenster()) {
-                ++tag_allein_versuche_;
-                protokoll(QStringLiteral("#%1 %2Schliessfeld (vor dem Tageswechsel)").arg(aktionen_.load()).arg(fenster_name(w)));
-                w->close();
-                return true;
-            }
+        if (anderes_fenster_schliessen(hauptfenster(), aktionen_.load(), QStringLiteral("vor dem Tageswechsel"))) {
+            ++tag_allein_versuche_;
+            return true;
+        }
         // The main window's entry panel stops the date check too while it is open.
         if (Haushalts_window* h = Haushalts_window::instanz();
             h && hauptfenster() && h->Datumeingabe->isVisible() && h->eingabe_oeffnen_schliessen->isEnabled()) {

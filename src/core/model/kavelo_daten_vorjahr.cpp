@@ -69,11 +69,28 @@ void KAVELO_daten::in_altes_jahr_uebernehmen()
     v.fenster_flag = false;
 }
 
+namespace {
+
+// The year a year's opening balances and standing orders are compared with: the one directly
+// before it, loaded whole.
+bool vorjahr_von(const KAVELO_daten& vorjahr, const KAVELO_daten& jahr)
+{
+    return vorjahr.gueltiges_jahr == jahr.gueltiges_jahr - 1 && !vorjahr.laden_fehlgeschlagen && &vorjahr != &jahr;
+}
+
+// An account's balance at its year's end (it has its year's daily balances).
+double endbestand(const Konto_haushaltsdaten& konto)
+{
+    return konto.zinsen.front().zinssummen[360];
+}
+
+} // namespace
+
 std::vector<KAVELO_daten::Vortrag> KAVELO_daten::vortrag_unterschiede(KAVELO_daten& vorjahr)
 {
     namespace KD = Konstanten_definitionen;
     std::vector<Vortrag> unterschiede;
-    if (vorjahr.gueltiges_jahr != gueltiges_jahr - 1 || vorjahr.laden_fehlgeschlagen || &vorjahr == this)
+    if (!vorjahr_von(vorjahr, *this))
         return unterschiede;
     for (std::size_t n = 1; n < konton.size(); ++n) {
         if (!konton[n] || konton[n]->zinsen.empty() || konton[n]->kontohaus_art >= KD::k_typ_invest_konto)
@@ -86,7 +103,7 @@ std::vector<KAVELO_daten::Vortrag> KAVELO_daten::vortrag_unterschiede(KAVELO_dat
         if (!alt || alt->zinsen.front().zinssummen.size() <= 360 || konto.zinsen.front().zinssummen.empty())
             continue;
         const double anfang = konto.zinsen.front().zinssummen[0];
-        const double betrag = waehrungsverwaltung::runde(alt->zinsen.front().zinssummen[360] - anfang, 2);
+        const double betrag = waehrungsverwaltung::runde(endbestand(*alt) - anfang, 2);
         if (std::abs(betrag) < 0.005)
             continue;
         const double beim_wechsel =
@@ -101,14 +118,14 @@ std::vector<KAVELO_daten::Fehlendes_konto> KAVELO_daten::vortrag_fehlende_konten
 {
     namespace KD = Konstanten_definitionen;
     std::vector<Fehlendes_konto> fehlend;
-    if (vorjahr.gueltiges_jahr != gueltiges_jahr - 1 || vorjahr.laden_fehlgeschlagen || &vorjahr == this)
+    if (!vorjahr_von(vorjahr, *this))
         return fehlend;
     for (std::size_t n = 1; n < vorjahr.konton.size(); ++n) {
         const auto& alt = vorjahr.konton[n];
         if (!alt || alt->zinsen.empty() || alt->kontohaus_art >= KD::k_typ_invest_konto ||
             alt->zinsen.front().zinssummen.size() <= 360 || nr_zu_index(KD::k_konto, alt->nr) != 0)
             continue;
-        const double betrag = waehrungsverwaltung::runde(alt->zinsen.front().zinssummen[360], 2);
+        const double betrag = waehrungsverwaltung::runde(endbestand(*alt), 2);
         if (std::abs(betrag) < 0.005)
             continue;
         fehlend.push_back({.konto = alt->namen.value(0), .betrag = betrag, .waehrung = alt->waehrung});
@@ -161,7 +178,7 @@ std::vector<KAVELO_daten::Auftragsunterschied> KAVELO_daten::auftrags_unterschie
 {
     namespace KD = Konstanten_definitionen;
     std::vector<Auftragsunterschied> unterschiede;
-    if (vorjahr.gueltiges_jahr != gueltiges_jahr - 1 || vorjahr.laden_fehlgeschlagen || &vorjahr == this)
+    if (!vorjahr_von(vorjahr, *this))
         return unterschiede;
     // This year's orders that no old order is, one for one.
     std::vector<buchungs_zeiger> hier;
